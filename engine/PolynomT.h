@@ -75,10 +75,12 @@ class PolynomT {
     void Differenz(const PolynomT& a, const PolynomT& b);
     // Exchanges the coefficients with p ("switch"; the word is taken in C++).
     void Switch(PolynomT& p);
-    // Sets the plotting window from the counted array of critical points (read up to its
-    // upper bound). Every window it sets is finite, with xmin < xmax, ymin < ymax and a finite
-    // width and height; for degree 2 to 9 without a point it is that of one point at 0.
-    void EckenErmitteln(const std::vector<double>& kp);
+    // Sets the plotting window from the counted array of critical points kp and that of the
+    // real zeros ns among them (both as FindeKP fills them, read up to their upper bounds). f at
+    // a point listed in ns counts as 0, whatever its Double value there. Every window it sets is
+    // finite, with xmin < xmax, ymin < ymax and a finite width and height; for degree 2 to 9
+    // without a point it is that of one point at 0.
+    void EckenErmitteln(const std::vector<double>& kp, const std::vector<double>& ns);
     // This polynomial := p(x - d), expanded with the binomial table polynom::kBinomKoeff in
     // rows of its own. Each coefficient is formed in double-double, rounded once and replaced
     // by the shortest decimal within its bound, so a shift by d and back by -d gives typed

@@ -33,9 +33,14 @@ void Spanne(double& lo, double& hi) {
     hi = std::min(c + h, kRand);
 }
 
+// Whether x is one of the points 1 to the upper bound of the counted array z.
+bool Gelistet(const std::vector<double>& z, double x) {
+    return z.size() > 1 && std::find(z.begin() + 1, z.end(), x) != z.end();
+}
+
 }  // namespace
 
-void PolynomT::EckenErmitteln(const std::vector<double>& kp) {
+void PolynomT::EckenErmitteln(const std::vector<double>& kp, const std::vector<double>& ns) {
     const std::vector<double> punkte = kp;
     const int g = grad();
     if (g < 1) {
@@ -89,7 +94,11 @@ void PolynomT::EckenErmitteln(const std::vector<double>& kp) {
     Spanne(xmin, xmax);
     ymin = ymax = FWert(xmin);
     for (std::size_t k = 1; k <= n; ++k) {
-        const double v = FWert(p[k]);
+        // At a zero of f the Double value is what the rounding of the zero and of the
+        // evaluation leaves of 0: -1.7e-18 for x^2 - 0.2x + 0.01 at 0.1, 1.1e-16 for
+        // x^4 - 4x^3 + 2x^2 + 4x + 1 at 1 - sqrt(2). As an end of the y range it would put the
+        // x-axis on the canvas's edge or beyond it; 0 gets the room of the corrections below.
+        const double v = Gelistet(ns, p[k]) ? 0.0 : FWert(p[k]);
         ymin = Min(ymin, v);
         ymax = Max(ymax, v);
     }

@@ -5,11 +5,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
-#include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
 #include <memory>
 #include <string>
+
+#include "framework/ListingView.h"
 
 // The text as a box shows it: each line end of the program's (CR LF, LF CR, a lone CR or LF)
 // one line break.
@@ -28,11 +29,3 @@ std::unique_ptr<QDialog> NewMessageBox(const std::string& text, QWidget* parent)
 // The system's save or open dialog with the program's file type filter.
 std::unique_ptr<QFileDialog> NewFileDialog(QFileDialog::AcceptMode mode, const QString& title,
                                            const std::string& filter);
-
-// The scrolling view of a long message.
-class ListingView : public QPlainTextEdit {
-  public:
-    // For the probes (DialogProbes.cpp), which tell a test which lines can be brought into view.
-    int TextHeight();           // the whole text as laid out, in pixels
-    bool EveryLineReachable();  // scrolling brings every line wholly into view
-};

@@ -3,35 +3,59 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextBlock>
 
 #include "framework/DialogInternals.h"
 #include "framework/Internals.h"
 #include "framework/Probes.h"
 
-int ListingView::TextHeight() {
-    int height = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-        height += static_cast<int>(blockBoundingRect(b).height());
-    return height;
+namespace {
+
+void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
 }
 
-// Scrolled to the end, the last line lies wholly in view; and no line runs beyond the right
-// edge. Scrolling moves line by line, so every line in between can be reached as well.
-bool ListingView::EveryLineReachable() {
-    QScrollBar* bar = verticalScrollBar();
-    const int before = bar->value();
-    bar->setValue(bar->maximum());
-    const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
-    const bool reachable =
-        last.bottom() <= viewport()->height() + 0.5 && horizontalScrollBar()->maximum() == 0;
-    bar->setValue(before);
-    return reachable;
+void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const QPointF global = target->mapToGlobal(QPointF(at));
+    QMouseEvent event(type, QPointF(at), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
+
+// What Ctrl+C puts on the clipboard, which is left empty again.
+std::string Copied(ListingView& view) {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    Press(&view, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = clipboard->text().toStdString();
+    clipboard->clear();
+    return copied;
+}
+
+// Selecting as a user does, by keyboard and by mouse, in the view scrolled to its top.
+void CopyFrom(ListingView& view, MessageBoxLook& look) {
+    view.verticalScrollBar()->setValue(0);
+    Press(&view, Qt::Key_A, Qt::ControlModifier);
+    look.copiedAll = Copied(view);
+    QWidget* area = view.viewport();
+    const int line = view.fontMetrics().lineSpacing();
+    const QPoint first(ListingView::kMargin, ListingView::kMargin + line / 2);
+    const QPoint third(ListingView::kMargin, ListingView::kMargin + 2 * line + line / 2);
+    Mouse(area, QEvent::MouseButtonPress, first, Qt::LeftButton);
+    Mouse(area, QEvent::MouseMove, third, Qt::LeftButton);
+    Mouse(area, QEvent::MouseButtonRelease, third, Qt::NoButton);
+    look.copiedByDrag = Copied(view);
+}
+
+}  // namespace
 
 MessageBoxLook LookOfMessageBox(const std::string& text) {
     MessageBoxLook look;
@@ -48,9 +72,12 @@ MessageBoxLook LookOfMessageBox(const std::string& text) {
     }
     const QString shown = ShownText(text);
     if (auto* view = box->findChild<ListingView*>()) {
-        look.lineBreaks = static_cast<int>(view->toPlainText().count(u'\n'));
-        look.textHeight = view->TextHeight();
+        look.lineBreaks = view->Paragraphs() - 1;
+        // Before the whole text is laid out for its height: scrolled to the end, the lines in
+        // view are laid out as they come.
         look.everyLineReachable = view->EveryLineReachable();
+        look.textHeight = view->TextHeight();
+        CopyFrom(*view, look);
     }
     for (QLabel* label : box->findChildren<QLabel*>()) {
         if (label->text() != shown) continue;
@@ -64,6 +91,14 @@ MessageBoxLook LookOfMessageBox(const std::string& text) {
     }
     box->hide();
     return look;
+}
+
+void ShowMessageBoxOnce(const std::string& text) {
+    if (!qApp) return;
+    std::unique_ptr<QDialog> box = NewMessageBox(text, nullptr);
+    box->show();
+    box->grab();
+    box->hide();
 }
 
 bool FileDialogListsAtFirst(const std::string& filter, const std::string& fileName) {

@@ -103,21 +103,18 @@ qsizetype LongestRun(const QString& text) {
     return longest;
 }
 
-// A read-only plain text view lays out only what it shows, so even a very long list opens at
-// once; it breaks lines at blanks or, in a long run, anywhere, so nothing lies beyond the right
-// edge. The box is as high as the largest box may be, its button below the view.
+// The view lays out only the lines it shows, so even a list of millions of entries opens at once;
+// it breaks lines at blanks or, in a long run, anywhere, so nothing lies beyond the right edge.
+// The box is as high as the largest box may be, its button below the view.
 std::unique_ptr<QDialog> NewScrollingMessageBox(const QString& text, QWidget* parent) {
     const QRect screen = ScreenArea(parent);
     auto box = std::make_unique<QDialog>(parent);
     box->setWindowTitle(QApplication::applicationName());
-    auto* view = new ListingView;
-    view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setWordWrapMode(LongestRun(text) > kLongRun ? QTextOption::WrapAnywhere
-                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    auto* view = new ListingView(text, LongestRun(text) > kLongRun
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap instead
-    view->setPlainText(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
     auto* layout = new QVBoxLayout(box.get());
@@ -132,7 +129,7 @@ std::unique_ptr<QDialog> NewScrollingMessageBox(const QString& text, QWidget* pa
         for (const QString& line : text.split(u'\n'))
             longest = std::max(longest, metrics.horizontalAdvance(line));
     const int chrome = view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth() +
-                       2 * static_cast<int>(view->document()->documentMargin()) + 4;
+                       2 * ListingView::kMargin + 4;
     view->setMinimumWidth(std::clamp(longest + chrome, kNarrowestScrollingBox,
                                      kLargestShareOfScreen.Of(screen.width())));
     box->resize(box->sizeHint().width(), kLargestShareOfScreen.Of(screen.height()));
@@ -206,21 +203,24 @@ DialogHost& Host() {
 }  // namespace
 
 // The program writes its line ends as CR LF, and the list as LF CR; Qt would draw either pair
-// as two line breaks. Each pair, and a lone CR or LF, becomes one.
+// as two line breaks. Each pair, and a lone CR or LF, becomes one. The text is rewritten in
+// place, which for a listing of millions of lines takes a fraction of appending it character by
+// character.
 QString ShownText(const std::string& text) {
-    const QString in = ToQ(text);
-    QString out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        const QChar c = in[i];
-        if (c != u'\r' && c != u'\n') {
-            out += c;
+    QString shown = ToQ(text);
+    QChar* const c = shown.data();
+    const qsizetype n = shown.size();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] != u'\r' && c[i] != u'\n') {
+            c[kept++] = c[i];
             continue;
         }
-        out += u'\n';
-        if (i + 1 < in.size() && (in[i + 1] == u'\r' || in[i + 1] == u'\n') && in[i + 1] != c) ++i;
+        if (i + 1 < n && (c[i + 1] == u'\r' || c[i + 1] == u'\n') && c[i + 1] != c[i]) ++i;
+        c[kept++] = u'\n';
     }
-    return out;
+    shown.truncate(kept);
+    return shown;
 }
 
 QRect ScreenArea(QWidget* parent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/Dialogs.h"
 #include "framework/Probes.h"
 #include "tests/support/ScriptedDialogHost.h"
@@ -95,6 +97,30 @@ TEST(FrameworkDialogs, LongEntryWithoutBlanksCanBeReadWhole) {
         EXPECT_TRUE(look.everyLineReachable) << wiederholungen;
         EXPECT_EQ(look.lineBreaks, 2) << wiederholungen;
     }
+}
+
+// A list of a hundred thousand entries, some of them runs that wrap over many lines: every line
+// can be scrolled to, though the view lays out only what comes into view, and its text can be
+// copied, all of it or the lines the mouse was dragged over.
+TEST(FrameworkDialogs, LongListScrollsToItsEndAndItsTextCanBeCopied) {
+    std::string lauf;
+    for (int i = 0; i < 400; ++i) lauf += "+123.456x^2";
+    std::string text = "Verwendete Polynome:\n\r0\n\r";
+    std::string kopiert = "Verwendete Polynome:\n0\n";
+    for (int i = 1; i <= 100000; ++i) {
+        const std::string eintrag = i % 997 == 0 ? lauf : std::to_string(i) + "x^2  - x  ";
+        text += eintrag + "\n\r";
+        kopiert += eintrag + "\n";
+    }
+    const MessageBoxLook look = LookOfMessageBox(text);
+    ASSERT_GT(look.screenHeight, 0);
+    EXPECT_LE(look.height, look.screenHeight * 2 / 3 + 1);
+    EXPECT_TRUE(look.buttonInside);
+    EXPECT_EQ(look.lineBreaks, 100002);
+    EXPECT_TRUE(look.everyLineReachable);
+    EXPECT_GT(look.textHeight, 100002 * 10);
+    EXPECT_EQ(look.copiedAll, kopiert);
+    EXPECT_EQ(look.copiedByDrag, "Verwendete Polynome:\n0\n");
 }
 
 TEST(FrameworkDialogs, FileDialogsListFilesWithoutExtensionAtFirst) {

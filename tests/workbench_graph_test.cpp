@@ -22,6 +22,14 @@ bool KurveBei(const Image& bild, int x, int zeile) {
     return false;
 }
 
+// The row of the x-axis: the first black pixel from the top in column 50, which lies clear of
+// the y-axis and the arrow heads; -1 where the canvas shows no x-axis.
+int AchsenZeile(const Image& bild) {
+    for (int y = 0; y < bild.height; ++y)
+        if (bild.At(50, y) == kSchwarz) return y;
+    return -1;
+}
+
 }  // namespace
 
 class Graph : public WerkbankTest {
@@ -86,4 +94,39 @@ TEST_F(Graph, ScreenshotOfAFourthDegreeAnalysis) {
     std::filesystem::remove(datei);
     ASSERT_TRUE(w->SaveScreenshot(datei.string()));
     EXPECT_GT(std::filesystem::file_size(datei), 10000u);
+}
+
+// A graph that touches the x-axis at a decimal zero, or at an irrational zero of whole
+// coefficients, is framed like one that touches it at a whole zero: the axis on the row of the
+// whole zero's, a twenty-first of the height inside the canvas, with the vertex on it. The
+// window of each is saved for a look.
+TEST_F(Graph, ATouchingGraphHasItsAxisInsideWithItsRoom) {
+    struct Fall {
+        const char* f;
+        const char* ganz;  // touching at a whole zero on the same side
+    };
+    const Fall faelle[] = {
+        {"x^2 - 0,2x + 0,01", "x^2 - 2x + 1"},   {"x^2 - 1,4x + 0,49", "x^2 - 2x + 1"},
+        {"2x^2 - 0,4x + 0,02", "x^2 - 2x + 1"},  {"x^4 - 0,2x^3 + 0,01x^2", "x^2 - 2x + 1"},
+        {"x^2 - 2,2x + 1,21", "x^2 - 2x + 1"},   {"x^4 - 4x^3 + 2x^2 + 4x + 1", "x^2 - 2x + 1"},
+        {"-x^2 + 0,2x - 0,01", "-x^2 + 2x - 1"}, {"x^3 - 0,3x^2 + 0,03x - 0,001", "-x^2 + 2x - 1"},
+    };
+    const std::filesystem::path ordner = VEMTARIX_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(ordner);
+    int nummer = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        const int soll = AchsenZeile(Skizze(fall.ganz));
+        // 230 - 230 / 21 at the bottom, 230 - 230 * 20 / 21 at the top, rounded
+        ASSERT_TRUE(soll == 219 || soll == 11) << soll;
+        const Image bild = Skizze(fall.f);
+        const int zeile = AchsenZeile(bild);
+        EXPECT_EQ(zeile, soll);
+        bool beruehrt = false;
+        for (int x = 0; x < bild.width && !beruehrt; ++x) beruehrt = KurveBei(bild, x, zeile);
+        EXPECT_TRUE(beruehrt);
+        const auto datei = ordner / ("graph_beruehrt_" + std::to_string(++nummer) + ".png");
+        std::filesystem::remove(datei);
+        EXPECT_TRUE(w->SaveScreenshot(datei.string()));
+    }
 }

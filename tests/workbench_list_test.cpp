@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +230,50 @@ TEST_F(Polynomliste, LoadingSplitsAnyTextAtItsDollars) {
         EXPECT_TRUE(w->IstSchonImRing("x  "));
     }
     EXPECT_TRUE(Meldungen().empty());
+}
+
+// An entry far longer than any term the program writes is no polynomial, and "Anz:" would keep
+// the window waiting while it lays it out: the file is refused with a message that names it and
+// the entry, and the list stays as it was, entries before it included. Up to the limit an entry
+// loads, however many bytes its characters take, and so does the longest term the program writes
+// (the smallest Doubles written out, some 3,500 characters).
+TEST_F(Polynomliste, AnEntryFarLongerThanAnyTermIsRefusedWithItsFile) {
+    struct Fall {
+        std::string inhalt;
+        int nummer;  // of the entry refused
+    };
+    const std::string zuLang(65537, '1');
+    const Fall faelle[] = {
+        {"$x^2  $" + zuLang + "$x^3  \n", 2},
+        {"$x^2  $x^3  $" + zuLang + "\r\n", 3},
+        {"#" + zuLang, 1},  // a file of another program, no "$" in it
+    };
+    const fs::path datei = ordner / "lang";
+    Analysiere("x");
+    for (const Fall& f : faelle) {
+        host.Clear();
+        Schreibe(datei, f.inhalt);
+        Aktion(kLaden, Antwort::Action, datei.string());
+        EXPECT_EQ(Meldungen(),
+                  Texte{"Die Polynomliste konnte nicht geladen werden. Die Liste bleibt, wie sie "
+                        "war.\r\n\r\nDer " +
+                        std::to_string(f.nummer) + ". Eintrag der Datei \"" + datei.string() +
+                        "\" ist 65537 Zeichen lang. So lang ist kein Polynom: Einträge mit mehr "
+                        "als 65536 Zeichen werden nicht geladen."});
+        EXPECT_EQ(w->PListe, (Texte{"0", "x  "}));
+    }
+
+    host.Clear();
+    std::string umlaute;
+    for (int i = 0; i < 65536; ++i) umlaute += "ü";
+    PolynomT klein;
+    klein.Koeff.fill(-std::numeric_limits<double>::denorm_min());
+    const std::string laengsterTerm = klein.Term2String();
+    ASSERT_GT(laengsterTerm.size(), 3400u);
+    Schreibe(datei, "$" + std::string(65536, '1') + "$" + umlaute + "$" + laengsterTerm + "\n");
+    Aktion(kLaden, Antwort::Action, datei.string());
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(w->PListe, (Texte{"0", "x  ", std::string(65536, '1'), umlaute, laengsterTerm}));
 }
 
 TEST_F(Polynomliste, CancelledDialogsLeaveListAndFiles) {

@@ -26,6 +26,19 @@ class Wertetabelle : public WerkbankTest {
         return {w->x1F().Text(), w->x2F().Text(), w->x3F().Text(), w->x4F().Text(), w->x5F().Text(),
                 w->x6F().Text(), w->x7F().Text(), w->x8F().Text(), w->x9F().Text()};
     }
+    // The 36 cells of the nine point columns, row by row.
+    std::vector<std::string> Punktzellen() {
+        std::vector<std::string> zellen;
+        for (TextField* f :
+             {&w->x1F(),  &w->x2F(),  &w->x3F(),  &w->x4F(),  &w->x5F(),  &w->x6F(),
+              &w->x7F(),  &w->x8F(),  &w->x9F(),  &w->y11F(), &w->y12F(), &w->y13F(),
+              &w->y14F(), &w->y15F(), &w->y16F(), &w->y17F(), &w->y18F(), &w->y19F(),
+              &w->y21F(), &w->y22F(), &w->y23F(), &w->y24F(), &w->y25F(), &w->y26F(),
+              &w->y27F(), &w->y28F(), &w->y29F(), &w->y31F(), &w->y32F(), &w->y33F(),
+              &w->y34F(), &w->y35F(), &w->y36F(), &w->y37F(), &w->y38F(), &w->y39F()})
+            zellen.push_back(f->Text());
+        return zellen;
+    }
 };
 
 TEST_F(Wertetabelle, NinePointsFillTheGridWithoutPaging) {
@@ -82,6 +95,61 @@ TEST_F(Wertetabelle, TwelvePointsArePagedOneAtATime) {
     w->LPfeilB_Action(w->LPfeilB());
     EXPECT_EQ(w->links, 1);
     EXPECT_TRUE(w->RPfeilB().Enabled());
+}
+
+// Whatever empties the table (a refused text, a constant, the zero polynomial, typing) leaves
+// nothing to page through: both arrows are off, and a press that reaches a handler all the same
+// fills no cell, neither with the points before nor with zeros. The next analysis of degree 1 to
+// 9 pages as before.
+TEST_F(Wertetabelle, AnEmptiedTableCannotBePaged) {
+    const char* const kElfPunkte = "x^5 - 5x^3 + 4x";
+    struct Fall {
+        const char* eingabe;  // typed and confirmed with "OK"; typed alone where bestaetigt is off
+        int rechtsGeblaettert;
+        int linksGeblaettert;
+        bool bestaetigt = true;
+    };
+    const Fall faelle[] = {
+        {"x^10", 0, 0},       {"x^10", 2, 0},       {"x^10", 2, 1},       {"5", 0, 0},
+        {"5", 2, 1},          {"3,5", 2, 0},        {"0", 0, 0},          {"0", 2, 1},
+        {"(x-1)(x+2)", 0, 0}, {"(x-1)(x+2)", 2, 0}, {"(x-1)(x+2)", 2, 1}, {"x^2", 2, 0, false},
+    };
+    const std::vector<std::string> leer(36, "");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eingabe) + " after " + std::to_string(f.rechtsGeblaettert) +
+                     " x \">\" and " + std::to_string(f.linksGeblaettert) + " x \"<\"");
+        Analysiere(kElfPunkte);
+        ASSERT_EQ(w->KPAnzahl, 11);
+        for (int i = 0; i < f.rechtsGeblaettert; ++i) w->RPfeilB().Push();
+        for (int i = 0; i < f.linksGeblaettert; ++i) w->LPfeilB().Push();
+        ASSERT_EQ(w->links, 1 + f.rechtsGeblaettert - f.linksGeblaettert);
+        if (f.bestaetigt) {
+            Analysiere(f.eingabe);
+        } else {
+            w->EingF().SetText(f.eingabe);
+        }
+        EXPECT_EQ(Punktzellen(), leer);
+        EXPECT_FALSE(w->LPfeilB().Enabled());
+        EXPECT_FALSE(w->RPfeilB().Enabled());
+        w->RPfeilB().Push();
+        w->LPfeilB().Push();
+        EXPECT_EQ(Punktzellen(), leer);
+        w->RPfeilB_Action(w->RPfeilB());
+        w->LPfeilB_Action(w->LPfeilB());
+        EXPECT_EQ(Punktzellen(), leer);
+        EXPECT_FALSE(w->LPfeilB().Enabled());
+        EXPECT_FALSE(w->RPfeilB().Enabled());
+    }
+
+    Analysiere(kElfPunkte);
+    EXPECT_EQ(w->x1F().Text(), "-2");
+    EXPECT_FALSE(w->LPfeilB().Enabled());
+    EXPECT_TRUE(w->RPfeilB().Enabled());
+    w->RPfeilB().Push();
+    w->RPfeilB().Push();
+    EXPECT_EQ(w->x9F().Text(), "2");
+    EXPECT_TRUE(w->LPfeilB().Enabled());
+    EXPECT_FALSE(w->RPfeilB().Enabled());
 }
 
 TEST_F(Wertetabelle, ValueAtAChosenPoint) {

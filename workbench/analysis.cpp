@@ -190,7 +190,7 @@ void HauptF::Polynomauswertung() {
             WertB().SetEnabled(true);
             IntegralF1().SetText(werkbank::Zahltext(Gerundet(Stellenzahl, PPP->Umrandet())));
         }
-        PPP->EckenErmitteln(KPMenge);
+        PPP->EckenErmitteln(KPMenge, NS);
         GraphCanvas().Invalidate(true);
         fInPListeEinfuegen(PPP->Term2String());
     } else {

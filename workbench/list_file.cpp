@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <string>
@@ -6,6 +8,7 @@
 
 #include "framework/Dialogs.h"
 #include "framework/Errors.h"
+#include "framework/Text.h"
 #include "framework/TextFiles.h"
 #include "shell/HauptF.h"
 
@@ -18,6 +21,12 @@ namespace {
 // about 2.5 s into about 300 MB; the shortest possible pieces, some 8 million, in about 5.5 s
 // into about 900 MB. Where memory runs out on the way, the load fails as a whole.
 constexpr std::size_t kGroessteListendatei = std::size_t{32} << 20;
+
+// The longest entry a list file may hold, in characters. The longest term the program writes
+// has some 3,500 (ten coefficients of up to 340 digits, for the smallest Doubles written out);
+// an entry far beyond that is no polynomial, and "Anz:" and the input field would keep the
+// window waiting while they lay it out (seconds for an entry of 20 MB).
+constexpr std::size_t kLaengsterEintrag = 65536;
 
 constexpr const char* kNichtGeladen =
     "Die Polynomliste konnte nicht geladen werden. Die Liste bleibt, wie sie war.";
@@ -34,23 +43,53 @@ std::size_t ErstesZeichenEnde(std::string_view text) {
     return n;
 }
 
-// The first character, whatever it is, is dropped: in a saved list it is the "$" in front of the
-// first entry. Pieces are then cut by position rather than by shortening the text again and
-// again, so a long file loads in linear time; "$" is one byte in UTF-8 and never part of another
-// character.
-void EintraegeEinfuegen(class HauptF& w, const std::string& text) {
+// Characters of a UTF-8 text: its bytes but those that continue a character.
+std::size_t Zeichenzahl(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// An entry of the file longer than kLaengsterEintrag: its number (from 1) and its length.
+struct ZuLang {
+    std::size_t nummer = 0;
+    std::size_t zeichen = 0;
+};
+
+// Adds the entries of the file's text to the list in order, up to the first one that is too
+// long, which it returns. The first character, whatever it is, is dropped: in a saved list it is
+// the "$" in front of the first entry. Pieces are then cut by position rather than by shortening
+// the text again and again, so a long file loads in linear time; "$" is one byte in UTF-8 and
+// never part of another character.
+std::optional<ZuLang> EintraegeEinfuegen(class HauptF& w, const std::string& text) {
+    std::size_t nummer = 0;
+    const auto einfuegen = [&w, &nummer](std::string_view eintrag) -> std::optional<ZuLang> {
+        ++nummer;
+        if (eintrag.size() > kLaengsterEintrag && Zeichenzahl(eintrag) > kLaengsterEintrag)
+            return ZuLang{nummer, Zeichenzahl(eintrag)};
+        w.fInPListeEinfuegen(std::string(eintrag));
+        return std::nullopt;
+    };
     const std::string_view rest = std::string_view(text).substr(ErstesZeichenEnde(text));
     std::size_t anfang = 0;
     for (std::size_t dollar = rest.find('$'); dollar != std::string_view::npos;
          dollar = rest.find('$', anfang)) {
-        w.fInPListeEinfuegen(std::string(rest.substr(anfang, dollar - anfang)));
+        if (auto zuLang = einfuegen(rest.substr(anfang, dollar - anfang))) return zuLang;
         anfang = dollar + 1;
     }
     std::string_view letzter = rest.substr(anfang);
     while (!letzter.empty() && (letzter.back() == '\n' || letzter.back() == '\r')) {
         letzter.remove_suffix(1);
     }
-    if (!letzter.empty()) w.fInPListeEinfuegen(std::string(letzter));
+    if (!letzter.empty()) return einfuegen(letzter);
+    return std::nullopt;
+}
+
+std::string ZuLangText(const ZuLang& eintrag, const FolderItem& datei) {
+    return "Der " + Str(static_cast<std::int32_t>(eintrag.nummer)) + ". Eintrag der Datei \"" +
+           datei.path + "\" ist " + Str(static_cast<std::int32_t>(eintrag.zeichen)) +
+           " Zeichen lang. So lang ist kein Polynom: Einträge mit mehr als " +
+           Str(static_cast<std::int32_t>(kLaengsterEintrag)) + " Zeichen werden nicht geladen.";
 }
 
 }  // namespace
@@ -82,7 +121,10 @@ void HauptF::PLaden() {
         auto ein = TextInputStream::Open(*datei);
         const std::string text = ein->ReadAll(kGroessteListendatei);
         ein->Close();
-        EintraegeEinfuegen(*this, text);
+        if (const std::optional<ZuLang> zuLang = EintraegeEinfuegen(*this, text)) {
+            PListe.KuerzenAuf(vorher);
+            DateifehlerMelden(kNichtGeladen, ZuLangText(*zuLang, *datei));
+        }
     } catch (const IOException& fehler) {
         DateifehlerMelden(kNichtGeladen, fehler.what());
     } catch (const std::bad_alloc&) {

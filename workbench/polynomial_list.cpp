@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 
 #include "framework/Dialogs.h"
@@ -16,7 +17,11 @@ void HauptF::Ringkontrolle() {
     // Line feed before carriage return, as the listing has always written it.
     const std::string eol = Chr(10) + Chr(13);
     std::string text = "Verwendete Polynome:" + eol;
-    for (const std::string& eintrag : PListe) text += eintrag + eol;
+    // Built in one piece: a list may hold millions of entries.
+    std::size_t laenge = text.size();
+    for (const std::string& eintrag : PListe) laenge += eintrag.size() + eol.size();
+    text.reserve(laenge);
+    for (const std::string& eintrag : PListe) text.append(eintrag).append(eol);
     MsgBox(text);
 }
 

@@ -81,6 +81,14 @@ void HauptF::TabLeer() {
         for (int c = 1; c <= 10; ++c) StringTab[r][c].clear();
     }
     TabFill();
+    // An empty table has nothing to page through: a press would bring back the points of the
+    // polynomial before, or fill the grid from the zeroed WertTab. The next fill sets the
+    // paging anew.
+    links = 0;
+    rechts = 0;
+    KPAnzahl = 0;
+    LPfeilB().SetEnabled(false);
+    RPfeilB().SetEnabled(false);
 }
 
 void HauptF::RPfeilB_Action(PushButton&) {
