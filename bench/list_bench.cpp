@@ -81,6 +81,28 @@ BENCHMARK(BM_Anzeigen)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// "Laden" of such a list file into a list that holds only "0": the file read, cut into its
+// entries and each entry added where it is new.
+void BM_Laden(benchmark::State& state) {
+    class HauptF& w = HauptF();
+    const auto n = static_cast<std::size_t>(state.range(0));
+    if (state.range(1) == 0) {
+        DateiSchreiben(n, [](std::size_t i) { return "x^2  + " + std::to_string(i) + "x  "; });
+    } else {
+        DateiSchreiben(n, [](std::size_t i) { return std::to_string(1000000 + i); });
+    }
+    for (auto _ : state) ListeLaden(w);
+    std::filesystem::remove(Listendatei());
+    state.counters["Eintraege"] = static_cast<double>(w.PListe.size() - 1);
+    w.PListe.KuerzenAuf(1);
+}
+BENCHMARK(BM_Laden)
+    ->Args({1000000, 0})
+    ->Args({3700000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // The sizes of the one entry: 20 MB, and 64 KiB, the longest entry the loader takes.
 void EintragsGroessen(benchmark::internal::Benchmark* b) {
     b->Arg(20 << 20)->Arg(65536)->Unit(benchmark::kMillisecond)->Repetitions(3);

@@ -43,3 +43,22 @@ TEST(PolynomListe, RemovedAndCutEntriesAreNoLongerMembers) {
     EXPECT_FALSE(liste.Enthaelt("a"));
     EXPECT_EQ(liste.size(), 1u);
 }
+
+// Enough entries that the index grows many times over and its places collide: every entry is
+// found where it is and no other, after cutting and removing too.
+TEST(PolynomListe, ManyEntriesStayFoundThroughGrowthCutsAndRemovals) {
+    PolynomListe liste = {"0"};
+    liste.Reservieren(100);
+    for (int i = 1; i <= 20000; ++i) EXPECT_TRUE(liste.Anhaengen(std::to_string(i) + "x  "));
+    EXPECT_FALSE(liste.Anhaengen("777x  "));
+    liste.KuerzenAuf(10001);
+    liste.Entfernen(5000);
+    EXPECT_EQ(liste.size(), 10000u);
+    for (int i = 1; i <= 20000; ++i) {
+        const bool drin = i <= 10000 && i != 5000;
+        EXPECT_EQ(liste.Enthaelt(std::to_string(i) + "x  "), drin) << i;
+    }
+    EXPECT_EQ(liste[5000], "5001x  ");
+    EXPECT_TRUE(liste.Anhaengen("5000x  "));
+    EXPECT_EQ(liste.back(), "5000x  ");
+}

@@ -71,6 +71,7 @@ std::optional<ZuLang> EintraegeEinfuegen(class HauptF& w, const std::string& tex
         return std::nullopt;
     };
     const std::string_view rest = std::string_view(text).substr(ErstesZeichenEnde(text));
+    w.PListe.Reservieren(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '$')) + 1);
     std::size_t anfang = 0;
     for (std::size_t dollar = rest.find('$'); dollar != std::string_view::npos;
          dollar = rest.find('$', anfang)) {
