@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -160,12 +161,111 @@ bool Innerhalb(const Dezimal& d, double v, double b) {
     return gx <= gd;
 }
 
+// y 10^k by the powers of ten up to 10^22, which are Doubles: exact for a Double y and
+// 0 <= k <= 22 (one ZweiProdukt), else within a few units of 2^-104 of y 10^k per step.
+numerik::Zwei MalZehnHoch(numerik::Zwei y, int k) {
+    static constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    for (; k > 22; k -= 22) y = numerik::Mal(y, 1e22);
+    for (; k < -22; k += 22) y = numerik::Durch(y, {1e22, 0.0});
+    if (k > 0) return numerik::Mal(y, kZehner[k]);
+    if (k < 0) return numerik::Durch(y, {kZehner[-k], 0.0});
+    return y;
+}
+
+// The nearest Double to m 10^e, read by from_chars.
+double DoubleVon(std::uint64_t m, int e) {
+    char text[48];
+    const auto ziffern = std::to_chars(text, text + 24, m);
+    *ziffern.ptr = 'e';
+    const auto r = std::to_chars(ziffern.ptr + 1, text + sizeof text, e);
+    double wert = 0.0;
+    std::from_chars(text, r.ptr, wert);
+    return wert;
+}
+
+// The decimal of 15 digits that v > 0 stands for, when v is the nearest Double to it.
+std::optional<Dezimal> KurzeDezimalzahl(double v) {
+    if (!std::isfinite(v) || v <= 0.0) return std::nullopt;
+    Dezimal d = Gerundet(v, kMaxStellen);
+    double zurueck = 0.0;
+    std::from_chars(d.text, d.text + d.laenge, zurueck);
+    if (zurueck != v) return std::nullopt;
+    for (; d.m % 10 == 0; d.m /= 10) ++d.e;
+    return d;
+}
+
 }  // namespace
 
 namespace numerik {
 
+bool StehtFuerKurzeDezimalzahl(double x) {
+    return x == 0.0 || KurzeDezimalzahl(std::fabs(x)).has_value();
+}
+
+// The rest is (m - |x| 10^-e) 10^e: where 10^-e is a Double of at most 22 places, |x| 10^-e is
+// exact (it lies within a rounding of the whole number m, so m less it is exact too), and the
+// rest is rounded twice after its one cancellation-free subtraction.
+Zwei AlsDezimalzahl(double x) {
+    const std::optional<Dezimal> d = KurzeDezimalzahl(std::fabs(x));
+    if (!d) return {x, 0.0};
+    const double m = static_cast<double>(d->m);
+    const Zwei skaliert = MalZehnHoch({std::fabs(x), 0.0}, -d->e);
+    const double rest = AlsDouble(MalZehnHoch(Plus({m, 0.0}, Minus(skaliert)), d->e));
+    return {x, x < 0 ? -rest : rest};
+}
+
+// v is measured in units of the 15th digit of its nearest Double x, from x's decimal m: v lies
+// within half a unit of m or of a neighbour of m (x is within 2^-53 of v, far below a unit).
+// That nearest decimal is sure where no midpoint between two of them lies within the bound, by
+// a margin of 2^-40 units for the few roundings of the measure. Where it is m, x is the answer;
+// where it is a neighbour, v and x lie on the two sides of a midpoint, and the Double next to x
+// towards v lies on v's side (the midpoint is within half an ulp of x, the next midpoint a unit
+// away).
+double AngezeigterWert(Zwei v, double fehler) {
+    const double x = AlsDouble(v);
+    if (!std::isfinite(x) || !(fehler >= 0.0)) return x;
+    const double neben = std::fabs(AlsDouble(Plus(v, {-x, 0.0})));
+    if (std::fabs(x) <= (fehler + neben) * (1.0 + 0x1p-40)) return 0.0;
+    const Zwei betrag = x < 0 ? Minus(v) : v;
+    const Dezimal d = Gerundet(std::fabs(x), kMaxStellen);
+    double abstand = AlsDouble(Plus(MalZehnHoch(betrag, -d.e), {-static_cast<double>(d.m), 0.0}));
+    int schritt = 0;
+    if (abstand > 0.5) schritt = 1;
+    if (abstand < -0.5) schritt = -1;
+    abstand -= schritt;
+    const double fehlerEinheiten = AlsDouble(MalZehnHoch({fehler, 0.0}, -d.e));
+    const bool sicher = fehlerEinheiten + 0x1p-40 < 0.5 - std::fabs(abstand);
+    if (!sicher || schritt == 0) return x;
+    const double weiter = x < 0 ? -schritt * HUGE_VAL : schritt * HUGE_VAL;
+    return std::nextafter(x, weiter);
+}
+
+double NachkommaGerundet(double x, int n) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    const Dezimal d = Gerundet(std::fabs(x), kMaxStellen);
+    // The digits of d.m below the n-th decimal; beyond 15 of them, m is below half a unit.
+    const long long weg = -static_cast<long long>(n) - d.e;
+    if (weg <= 0) return x;
+    std::uint64_t ganz = 0;
+    if (weg <= kMaxStellen) {
+        std::uint64_t teiler = 1;
+        for (long long i = 0; i < weg; ++i) teiler *= 10;
+        ganz = d.m / teiler;
+        if (d.m % teiler >= teiler / 2) ++ganz;
+    }
+    if (ganz == 0) return 0.0;
+    const double gerundet = DoubleVon(ganz, -n);
+    return x < 0 ? -gerundet : gerundet;
+}
+
 double KuerzesteDezimalzahl(double x, double schranke) {
-    if (!std::isfinite(x) || !std::isfinite(schranke) || !(schranke >= 0.0)) return x;
+    return KurzeDezimalzahlInnerhalb(x, schranke).value_or(x);
+}
+
+std::optional<double> KurzeDezimalzahlInnerhalb(double x, double schranke) {
+    if (!std::isfinite(x) || !std::isfinite(schranke) || !(schranke >= 0.0)) return std::nullopt;
     const double v = std::fabs(x);
     if (v <= schranke) return 0.0;
     // If the nearest decimal of n digits lies within the bound, so does that of n + 1 digits,
@@ -179,7 +279,7 @@ double KuerzesteDezimalzahl(double x, double schranke) {
         else
             unten = mitte + 1;
     }
-    if (unten > kMaxStellen) return x;
+    if (unten > kMaxStellen) return std::nullopt;
     const Dezimal d = Gerundet(v, unten);
     double kurz = 0.0;
     std::from_chars(d.text, d.text + d.laenge, kurz);

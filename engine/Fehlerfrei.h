@@ -199,6 +199,36 @@ Wert KompensiertHorner(const std::array<Zwei, N>& c, int grad, double x, double&
 // 2^-106, taken generously.
 inline constexpr double kEinheitZwei = 16.0 * kEinheit * kEinheit;
 
+// A value held as a double-double, within fehler of the exact value.
+struct WertZwei {
+    Zwei wert;
+    double fehler = 0.0;
+};
+
+// Horner's rule in double-double on coefficients and a point that are double-doubles: the value
+// at a point that is no Double (a typed 2.36, held as its decimal), where the rules above take x
+// as a Double. Each of the n steps is a Mal and a Plus, each within kEinheitZwei of its result,
+// so the value is off by at most gamma(2n) in units of kEinheitZwei of sum |c_i x^i| (to first
+// order, as in Double; 2n + 1 of them taken). Coefficients and x that are each within
+// `eingabe` (relative) of the numbers they stand for move the value by at most (n + 1) eingabe
+// of the same sum: eingabe |c_i x^i| for each coefficient and i eingabe |c_i x^i| for x. The
+// bound is raised by 2^-40 of itself for its own rounding.
+template <std::size_t N>
+WertZwei HornerZwei(const std::array<Zwei, N>& c, int grad, Zwei x, double eingabe) {
+    Zwei s = c[static_cast<std::size_t>(grad)];
+    double groesse = std::fabs(s.hi);
+    const double ax = std::fabs(x.hi);
+    for (int i = grad - 1; i >= 0; --i) {
+        const Zwei& k = c[static_cast<std::size_t>(i)];
+        s = Plus(Mal(s, x), k);
+        groesse = groesse * ax + std::fabs(k.hi);
+    }
+    const double n = grad > 0 ? grad : 0;
+    const double fehler =
+        ((2.0 * n + 1.0) * kEinheitZwei + (n + 1.0) * eingabe) * groesse * (1.0 + 0x1p-40);
+    return {s, fehler};
+}
+
 // A polynomial of degree grad held as double-doubles, k[i] that of x^i, each within fehler[i] of
 // the number it stands for and summed from terms of the size groesse[i] (the sum of their
 // magnitudes): the ratio of the two says how many digits of a coefficient are sure, also where
