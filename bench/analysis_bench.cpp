@@ -51,6 +51,28 @@ BENCHMARK(BM_Polynomauswertung)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// (x+4.1)(x+2.7)(x+1.3)(x-0.5)(x-1.9)(x-3.2)(x^2+0.6x+2.5) typed expanded: decimals that are no
+// Doubles, which the factor form, the value table and the integral take as the decimals typed.
+const char* const kDezimalen =
+    "x^8 + 3,1x^7 - 12,82x^6 - 34,084x^5 + 6,4145x^4 + 28,02875x^3 + 160,976368x^2 + "
+    "132,920641x - 109,3716";
+
+void BM_PolynomauswertungDezimalen(benchmark::State& state) {
+    class HauptF& w = HauptF();
+    w.vonF().SetText("-1,5");
+    w.bisF().SetText("2,5");
+    for (auto _ : state) {
+        w.EingF().SetText(kDezimalen);
+        w.PushButton1().Push();
+        benchmark::DoNotOptimize(w.AusgF1().Text());
+    }
+    state.SetLabel(w.AusgF1().Text());
+}
+BENCHMARK(BM_PolynomauswertungDezimalen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Loading a list file of 100,000 new entries into a list that holds only "0".
 void BM_PLaden100000(benchmark::State& state) {
     class HauptF& w = HauptF();

@@ -107,18 +107,13 @@ Binaer Zerlegt(double v) {
 struct Dezimal {
     std::uint64_t m = 0;
     int e = 0;
+    int ziffern = 0;
     char text[32] = {};
     std::size_t laenge = 0;
 };
 
-// The decimal of `stellen` significant digits nearest v > 0: to_chars rounds correctly, and
-// the decimals of that many digits around v are those of v's decade, 10^k and 10^(k+1) among
-// them, so its rounding is the nearest of them all.
-Dezimal Gerundet(double v, int stellen) {
-    Dezimal d;
-    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific,
-                                 stellen - 1);
-    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+// d's digits and exponent from its text, as to_chars writes it in scientific form.
+void Gelesen(Dezimal& d) {
     const std::string_view t(d.text, d.laenge);
     const std::size_t pe = t.find('e');
     int stellenNachPunkt = 0;
@@ -129,6 +124,7 @@ Dezimal Gerundet(double v, int stellen) {
             continue;
         }
         d.m = d.m * 10 + static_cast<std::uint64_t>(c - '0');
+        ++d.ziffern;
         if (nachPunkt) ++stellenNachPunkt;
     }
     std::string_view exp = t.substr(pe + 1);
@@ -136,6 +132,17 @@ Dezimal Gerundet(double v, int stellen) {
     int e10 = 0;
     std::from_chars(exp.data(), exp.data() + exp.size(), e10);
     d.e = e10 - stellenNachPunkt;
+}
+
+// The decimal of `stellen` significant digits nearest v > 0: to_chars rounds correctly, and
+// the decimals of that many digits around v are those of v's decade, 10^k and 10^(k+1) among
+// them, so its rounding is the nearest of them all.
+Dezimal Gerundet(double v, int stellen) {
+    Dezimal d;
+    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific,
+                                 stellen - 1);
+    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+    Gelesen(d);
     return d;
 }
 
@@ -185,14 +192,16 @@ double DoubleVon(std::uint64_t m, int e) {
     return wert;
 }
 
-// The decimal of 15 digits that v > 0 stands for, when v is the nearest Double to it.
+// The decimal of at most 15 digits that v > 0 stands for, when v is the nearest Double to it:
+// the shortest decimal that reads back as v (to_chars without a precision) is that decimal, as
+// no two decimals of 15 digits have the same nearest Double.
 std::optional<Dezimal> KurzeDezimalzahl(double v) {
     if (!std::isfinite(v) || v <= 0.0) return std::nullopt;
-    Dezimal d = Gerundet(v, kMaxStellen);
-    double zurueck = 0.0;
-    std::from_chars(d.text, d.text + d.laenge, zurueck);
-    if (zurueck != v) return std::nullopt;
-    for (; d.m % 10 == 0; d.m /= 10) ++d.e;
+    Dezimal d;
+    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific);
+    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+    Gelesen(d);
+    if (d.ziffern > kMaxStellen) return std::nullopt;
     return d;
 }
 
@@ -200,20 +209,22 @@ std::optional<Dezimal> KurzeDezimalzahl(double v) {
 
 namespace numerik {
 
-bool StehtFuerKurzeDezimalzahl(double x) {
-    return x == 0.0 || KurzeDezimalzahl(std::fabs(x)).has_value();
-}
-
-// The rest is (m - |x| 10^-e) 10^e: where 10^-e is a Double of at most 22 places, |x| 10^-e is
-// exact (it lies within a rounding of the whole number m, so m less it is exact too), and the
-// rest is rounded twice after its one cancellation-free subtraction.
-Zwei AlsDezimalzahl(double x) {
-    const std::optional<Dezimal> d = KurzeDezimalzahl(std::fabs(x));
-    if (!d) return {x, 0.0};
+// Whole numbers below 10^15 and the multiples of 2^-10 below 10^8 (0.5, 2.25, 0.375) are exactly
+// such decimals (n 2^-10 = n 5^10 / 10^10, at most 15 digits): their rest is 0 without a
+// conversion. Otherwise the rest is (m - |x| 10^-e) 10^e: where 10^-e is a Double of at most 22
+// places, |x| 10^-e is exact (it lies within a rounding of the whole number m, so m less it is
+// exact too), and the rest is rounded twice after its one cancellation-free subtraction.
+std::optional<Zwei> AlsKurzeDezimalzahl(double x) {
+    const double betrag = std::fabs(x);
+    const double teile = betrag * 1024.0;
+    if (betrag == std::trunc(betrag) ? betrag < 1e15 : teile == std::trunc(teile) && teile < 1e8)
+        return Zwei{x, 0.0};
+    const std::optional<Dezimal> d = KurzeDezimalzahl(betrag);
+    if (!d) return std::nullopt;
     const double m = static_cast<double>(d->m);
-    const Zwei skaliert = MalZehnHoch({std::fabs(x), 0.0}, -d->e);
+    const Zwei skaliert = MalZehnHoch({betrag, 0.0}, -d->e);
     const double rest = AlsDouble(MalZehnHoch(Plus({m, 0.0}, Minus(skaliert)), d->e));
-    return {x, x < 0 ? -rest : rest};
+    return Zwei{x, x < 0 ? -rest : rest};
 }
 
 // v is measured in units of the 15th digit of its nearest Double x, from x's decimal m: v lies

@@ -29,13 +29,19 @@ bool IstKurzeDezimalzahl(double x);
 
 // A Double that is the nearest Double to a decimal of at most 15 significant digits stands for
 // that decimal: a typed 0.1 or 2.36, and every coefficient as the window writes it and reads it
-// back. AlsDezimalzahl gives that decimal as a double-double, x and the rest of the decimal
+// back. AlsKurzeDezimalzahl gives that decimal as a double-double, x and the rest of the decimal
 // beyond it, within 2^-98 |x| of the decimal (exact rests are rounded once or twice; beyond
-// 10^22 and below 10^-22 the powers of ten are double-doubles themselves); for any other x (not
-// finite, read from 17 digits, computed and rounded to no short decimal) x itself with rest 0.
-// Results computed from such inputs are then those of the decimals typed, not of their carriers.
-bool StehtFuerKurzeDezimalzahl(double x);
-Zwei AlsDezimalzahl(double x);
+// 10^22 and below 10^-22 the powers of ten are double-doubles themselves); std::nullopt for any
+// other x (not finite, read from 17 digits, computed and rounded to no short decimal).
+// AlsDezimalzahl takes such an x as itself, with rest 0. Results computed from such inputs are
+// then those of the decimals typed, not of their carriers.
+std::optional<Zwei> AlsKurzeDezimalzahl(double x);
+inline bool StehtFuerKurzeDezimalzahl(double x) {
+    return AlsKurzeDezimalzahl(x).has_value();
+}
+inline Zwei AlsDezimalzahl(double x) {
+    return AlsKurzeDezimalzahl(x).value_or(Zwei{x, 0.0});
+}
 inline constexpr double kDezimalRest = 0x1p-98;
 
 // A value computed in double-double, within fehler of the exact value, as a Double that shows

@@ -60,9 +60,10 @@ Eingaben AlsGetippt(const PolynomT& f) {
     Eingaben e;
     e.getippt = true;
     for (std::size_t i = 0; i < e.k.size(); ++i) {
-        e.k[i] = numerik::AlsDezimalzahl(f.Koeff[i]);
+        const std::optional<Zwei> kurz = numerik::AlsKurzeDezimalzahl(f.Koeff[i]);
+        e.k[i] = kurz.value_or(Zwei{f.Koeff[i], 0.0});
         if (e.k[i].lo != 0.0) e.fehler[i] = numerik::kDezimalRest * std::fabs(f.Koeff[i]);
-        e.unsicher[i] = numerik::StehtFuerKurzeDezimalzahl(f.Koeff[i]) ? 0.0 : 1.0;
+        e.unsicher[i] = kurz ? 0.0 : 1.0;
     }
     return e;
 }
@@ -245,14 +246,30 @@ std::optional<double> Gekuerzt(const Quotient& q, std::size_t k) {
     return *kurz + 0.0;
 }
 
-// What is left of f: each coefficient the typed quotient's where that is a short decimal, else
-// the held one's (Eingaben). Where the decimals would give the quotient another count of real
-// zeros than the rounded held quotient has (a double zero out of a pair that lies just off the
-// axis), the rounded coefficients stay.
-PolynomT Rest(const PolynomT& f, const Eingaben& gehalten, const std::vector<Teiler>& teilerG,
-              const Eingaben& getippt, const std::vector<Teiler>& teilerT) {
-    const Quotient alt = Geteilt(f, gehalten, teilerG);
-    const Quotient neu = Geteilt(f, getippt, teilerT);
+// f's coefficients as one division takes them, and its divisors: the zeros refined for them.
+struct Teilung {
+    Eingaben eingaben;
+    std::vector<Teiler> teiler;
+};
+
+// The typed polynomial is divided only where it differs from the Doubles held: where every
+// coefficient is exactly the decimal it stands for, the held division is the typed one.
+bool Gleich(const Eingaben& a, const Eingaben& b) {
+    for (std::size_t i = 0; i < a.k.size(); ++i)
+        if (a.k[i].hi != b.k[i].hi || a.k[i].lo != b.k[i].lo || a.unsicher[i] != b.unsicher[i])
+            return false;
+    return true;
+}
+
+// What is left of f: each coefficient the typed polynomial's quotient's where that is a short
+// decimal within its bound, else the held Doubles' quotient's (getippt is absent where the two
+// are one division). Where the decimals would give the quotient another count of real zeros than
+// the rounded held quotient has (a double zero out of a pair that lies just off the axis), the
+// rounded coefficients stay.
+PolynomT Rest(const PolynomT& f, const Teilung& gehalten, const std::optional<Teilung>& getippt) {
+    const Quotient alt = Geteilt(f, gehalten.eingaben, gehalten.teiler);
+    std::optional<Quotient> neu;
+    if (getippt) neu = Geteilt(f, getippt->eingaben, getippt->teiler);
     PolynomT gerundet;
     PolynomT rest;
     bool geaendert = false;
@@ -260,7 +277,8 @@ PolynomT Rest(const PolynomT& f, const Eingaben& gehalten, const std::vector<Tei
         const auto k = static_cast<std::size_t>(i);
         const double c = numerik::AlsDouble(alt.r.k[k]);
         gerundet.Koeff[k] = c;
-        std::optional<double> kurz = Gekuerzt(neu, k);
+        std::optional<double> kurz;
+        if (neu) kurz = Gekuerzt(*neu, k);
         if (!kurz) kurz = Gekuerzt(alt, k);
         rest.Koeff[k] = kurz.value_or(c);
         geaendert = geaendert || rest.Koeff[k] != c;
@@ -282,9 +300,12 @@ struct Stammfunktion {
 
     explicit Stammfunktion(const PolynomT& p) : grad(p.grad() + 1) {
         const std::array<Zwei, 10> c = numerik::Dezimalkoeffizienten(p);
-        for (int i = 1; i <= grad; ++i)
+        for (int i = 1; i <= grad; ++i) {
+            const Zwei& ci = c[static_cast<std::size_t>(i - 1)];
+            const auto teiler = static_cast<double>(i);
             k[static_cast<std::size_t>(i)] =
-                numerik::Durch(c[static_cast<std::size_t>(i - 1)], {static_cast<double>(i), 0.0});
+                numerik::Plus(numerik::DurchGanzzahl(ci.hi, teiler), {ci.lo / teiler, 0.0});
+        }
     }
     numerik::WertZwei operator()(Zwei x) const {
         return numerik::HornerZwei(k, grad, x, numerik::kDezimalEingabe);
@@ -337,26 +358,24 @@ struct Zerlegung {
 Zerlegung Zerlegt(const PolynomT& p) {
     const int n = p.grad();
     Zerlegung z;
-    const Eingaben gehalten = AlsGehalten(p);
-    const Eingaben getippt = AlsGetippt(p);
-    Ableitungen ablG(gehalten.k, n);
-    Ableitungen ablT(getippt.k, n);
-    std::vector<Teiler> teilerG;
-    std::vector<Teiler> teilerT;
+    Teilung gehalten{AlsGehalten(p), {}};
+    std::optional<Teilung> getippt = Teilung{AlsGetippt(p), {}};
+    if (Gleich(getippt->eingaben, gehalten.eingaben)) getippt.reset();
+    Ableitungen ablG(gehalten.eingaben.k, n);
+    std::optional<Ableitungen> ablT;
+    if (getippt) ablT.emplace(getippt->eingaben.k, n);
     for (const Stelle& st : KritischeStellen(p)) {
         if (!st.nullstelle) continue;
         double x = st.x;
         polynom::RundnfAusg(x);
         const std::string faktor = Faktor(x);
-        const Teiler g = Verfeinert(gehalten, ablG, n, st);
-        const Teiler t = Verfeinert(getippt, ablT, n, st);
-        for (int i = 0; i < st.vielfachheit && static_cast<int>(teilerG.size()) < n; ++i) {
+        for (int i = 0; i < st.vielfachheit && static_cast<int>(z.faktoren.size()) < n; ++i)
             z.faktoren.push_back(faktor);
-            teilerG.push_back(g);
-            teilerT.push_back(t);
-        }
+        const std::size_t anzahl = z.faktoren.size();
+        gehalten.teiler.resize(anzahl, Verfeinert(gehalten.eingaben, ablG, n, st));
+        if (getippt) getippt->teiler.resize(anzahl, Verfeinert(getippt->eingaben, *ablT, n, st));
     }
-    z.rest = teilerG.empty() ? p : Rest(p, gehalten, teilerG, getippt, teilerT);
+    z.rest = z.faktoren.empty() ? p : Rest(p, gehalten, getippt);
     return z;
 }
 
