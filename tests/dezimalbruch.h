@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/dezimaltext.h"
+
 // A whole number of any size, with its sign.
 class Ganz {
   public:
@@ -236,4 +238,29 @@ inline VonHand MitFang(const Dezimalbruch& b) {
     if (!BetragKleiner(abstand * 1000000000, m)) return FuenfzehnStellen(b);
     const std::string text = (b.zaehler.Negativ() && !ganz.Null() ? "-" : "") + ganz.Ziffern();
     return {text, text};
+}
+
+// The product of polynomials with whole coefficients, lowest power first.
+inline std::vector<std::int64_t> Ausmultipliziert(
+    const std::vector<std::vector<std::int64_t>>& faktoren) {
+    std::vector<std::int64_t> c = {1};
+    for (const std::vector<std::int64_t>& f : faktoren) {
+        std::vector<std::int64_t> d(c.size() + f.size() - 1, 0);
+        for (std::size_t i = 0; i < c.size(); ++i)
+            for (std::size_t j = 0; j < f.size(); ++j) d[i + j] += c[i] * f[j];
+        c = d;
+    }
+    return c;
+}
+
+// The term of the coefficients c_k / 10^stellen as a user types it, highest power first:
+// "1x^4-9.88x^3+33.982x^2".
+inline std::string AlsTerm(const std::vector<std::int64_t>& c, int stellen) {
+    std::string text;
+    for (std::size_t k = c.size(); k-- > 0;) {
+        if (c[k] == 0) continue;
+        text += (c[k] < 0 || text.empty() ? "" : "+") + Dezimaltext(c[k], stellen) +
+                (k > 0 ? "x^" + std::to_string(k) : "");
+    }
+    return text;
 }

@@ -143,22 +143,8 @@ TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
         const std::int64_t lead = fuehrende[static_cast<std::size_t>(faelle) % fuehrende.size()];
         // lead/10 (x - a/100)(x - b/100)(x^2 + p/10 x + q/10), each factor scaled to whole
         // numbers: 10^6 times the polynomial.
-        std::vector<std::int64_t> c = {lead};
-        const auto mal = [&c](const std::vector<std::int64_t>& f) {
-            std::vector<std::int64_t> d(c.size() + f.size() - 1, 0);
-            for (std::size_t i = 0; i < c.size(); ++i)
-                for (std::size_t j = 0; j < f.size(); ++j) d[i + j] += c[i] * f[j];
-            c = d;
-        };
-        mal({-a, 100});
-        mal({-b, 100});
-        mal({q, p, 10});
-        std::string text;
-        for (std::size_t k = c.size(); k-- > 0;) {
-            if (c[k] == 0) continue;
-            text += (c[k] < 0 || text.empty() ? "" : "+") + Dezimaltext(c[k], 6) +
-                    (k > 0 ? "x^" + std::to_string(k) : "");
-        }
+        const std::string text =
+            AlsTerm(Ausmultipliziert({{lead}, {-a, 100}, {-b, 100}, {q, p, 10}}), 6);
         ++faelle;
         PolynomT rest;
         rest.Koeff[0] = Val(Dezimaltext(lead * q, 2));
