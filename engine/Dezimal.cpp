@@ -205,6 +205,32 @@ std::optional<Dezimal> KurzeDezimalzahl(double v) {
     return d;
 }
 
+// Where v (not 0, its nearest Double x) lies among the decimals of 15 significant digits: the
+// nearest is x's decimal d moved by schritt units of its last digit, and sure where no midpoint
+// between two of them lies within fehler of v.
+struct Stellenlage {
+    Dezimal d;
+    int schritt = 0;
+    bool sicher = false;
+};
+
+// v is measured in units of d's last digit from d: it lies within half a unit of d or of a
+// neighbour of d (x is within 2^-53 of v, far below a unit). The nearest is sure by a margin of
+// 2^-40 units for the few roundings of the measure.
+Stellenlage Lage(numerik::Zwei v, double x, double fehler) {
+    Stellenlage l;
+    l.d = Gerundet(std::fabs(x), kMaxStellen);
+    const numerik::Zwei betrag = x < 0 ? numerik::Minus(v) : v;
+    double abstand = numerik::AlsDouble(
+        numerik::Plus(MalZehnHoch(betrag, -l.d.e), {-static_cast<double>(l.d.m), 0.0}));
+    if (abstand > 0.5) l.schritt = 1;
+    if (abstand < -0.5) l.schritt = -1;
+    abstand -= l.schritt;
+    const double fehlerEinheiten = numerik::AlsDouble(MalZehnHoch({fehler, 0.0}, -l.d.e));
+    l.sicher = fehlerEinheiten + 0x1p-40 < 0.5 - std::fabs(abstand);
+    return l;
+}
+
 }  // namespace
 
 namespace numerik {
@@ -227,30 +253,33 @@ std::optional<Zwei> AlsKurzeDezimalzahl(double x) {
     return Zwei{x, x < 0 ? -rest : rest};
 }
 
-// v is measured in units of the 15th digit of its nearest Double x, from x's decimal m: v lies
-// within half a unit of m or of a neighbour of m (x is within 2^-53 of v, far below a unit).
-// That nearest decimal is sure where no midpoint between two of them lies within the bound, by
-// a margin of 2^-40 units for the few roundings of the measure. Where it is m, x is the answer;
-// where it is a neighbour, v and x lie on the two sides of a midpoint, and the Double next to x
-// towards v lies on v's side (the midpoint is within half an ulp of x, the next midpoint a unit
-// away).
+// Where the nearest decimal is x's own, x is the answer; where it is a neighbour, v and x lie on
+// the two sides of a midpoint, and the Double next to x towards v lies on v's side (the midpoint
+// is within half an ulp of x, the next midpoint a unit away).
 double AngezeigterWert(Zwei v, double fehler) {
     const double x = AlsDouble(v);
     if (!std::isfinite(x) || !(fehler >= 0.0)) return x;
     const double neben = std::fabs(AlsDouble(Plus(v, {-x, 0.0})));
     if (std::fabs(x) <= (fehler + neben) * (1.0 + 0x1p-40)) return 0.0;
-    const Zwei betrag = x < 0 ? Minus(v) : v;
-    const Dezimal d = Gerundet(std::fabs(x), kMaxStellen);
-    double abstand = AlsDouble(Plus(MalZehnHoch(betrag, -d.e), {-static_cast<double>(d.m), 0.0}));
-    int schritt = 0;
-    if (abstand > 0.5) schritt = 1;
-    if (abstand < -0.5) schritt = -1;
-    abstand -= schritt;
-    const double fehlerEinheiten = AlsDouble(MalZehnHoch({fehler, 0.0}, -d.e));
-    const bool sicher = fehlerEinheiten + 0x1p-40 < 0.5 - std::fabs(abstand);
-    if (!sicher || schritt == 0) return x;
-    const double weiter = x < 0 ? -schritt * HUGE_VAL : schritt * HUGE_VAL;
+    const Stellenlage l = Lage(v, x, fehler);
+    if (!l.sicher || l.schritt == 0) return x;
+    const double weiter = x < 0 ? -l.schritt * HUGE_VAL : l.schritt * HUGE_VAL;
     return std::nextafter(x, weiter);
+}
+
+// A decimal d of 15 digits moved down from 10^14 would have 14: the nearest lies on the finer
+// grid below, which the measure cannot reach (x's decimal is 10^14 only where x is within a
+// twentieth of a unit of it).
+std::optional<double> FuenfzehnStellen(Zwei v, double fehler) {
+    const double x = AlsDouble(v);
+    if (!std::isfinite(x) || x == 0.0 || !(fehler >= 0.0)) return std::nullopt;
+    const Stellenlage l = Lage(v, x, fehler);
+    const std::uint64_t m =
+        l.d.m + static_cast<std::uint64_t>(static_cast<std::int64_t>(l.schritt));
+    constexpr std::uint64_t kKleinste = 100000000000000;  // 10^14, the least of 15 digits
+    if (!l.sicher || m < kKleinste) return std::nullopt;
+    const double wert = DoubleVon(m, l.d.e);
+    return x < 0 ? -wert : wert;
 }
 
 double NachkommaGerundet(double x, int n) {

@@ -51,6 +51,9 @@ inline constexpr double kDezimalRest = 0x1p-98;
 // that is 0 as 0, whatever the binary rounding of the inputs left in the last bits. Where the
 // bound leaves the 15th digit unsure, the Double nearest the value.
 double AngezeigterWert(Zwei v, double fehler);
+// The Double of the decimal of 15 significant digits nearest the value, where the bound leaves
+// it sure; std::nullopt otherwise (and for 0 or a value that is not finite).
+std::optional<double> FuenfzehnStellen(Zwei v, double fehler);
 
 // The decimal that Str writes of x (15 significant digits) rounded half away from zero at n
 // decimals, on its digits: so -0.145 gives -0.15 at n = 2 and 2.5 gives 3 at n = 0, where

@@ -201,11 +201,12 @@ Quotient Geteilt(const PolynomT& f, const Eingaben& e, std::vector<Teiler> teile
     return q;
 }
 
-// Coefficient k of the quotient, rounded once, as the shortest decimal within its bound
-// (numerik::KuerzesteDezimalzahl), so that the quotient of a typed (x - 3)(x - 4)(x^2 + 0.6x +
-// 0.3) is x^2 + 0.6x + 0.3 again, and x^4 - x^2 - 2 divided by +-sqrt(2) leaves x^2 + 1, not a
-// term of 1e-32 x beside it. std::nullopt where no such decimal lies within the bound, or where
-// the held numbers decide that the rounded Double stays.
+// A coefficient of a quotient, rounded once, with its bound (Koeffizient, Gerundet), and as the
+// shortest decimal within that bound (Gekuerzt, numerik::KuerzesteDezimalzahl), so that the
+// quotient of a typed (x - 3)(x - 4)(x^2 + 0.6x + 0.3) is x^2 + 0.6x + 0.3 again, and
+// x^4 - x^2 - 2 divided by +-sqrt(2) leaves x^2 + 1, not a term of 1e-32 x beside it; std::nullopt
+// where no such decimal lies within the bound, or where the held numbers decide that the rounded
+// Double stays.
 //
 // The bound of a coefficient c, whose terms are the products t = f_j z^(j-i-1) of f's
 // coefficients and the zeros that the division sums:
@@ -227,23 +228,55 @@ Quotient Geteilt(const PolynomT& f, const Eingaben& e, std::vector<Teiler> teile
 // What the held numbers decide stays: a coefficient whose fehler is not far below its terms
 // (2^-70 of them: an ill-conditioned zero leaves its last bits unsure) keeps its rounded Double,
 // and one whose sign they fix keeps that sign and is not made 0.
-std::optional<double> Gekuerzt(const Quotient& q, std::size_t k) {
+struct Koeffizient {
+    double c = 0.0;
+    double offen = 0.0;     // how far the double-double quotient may lie: fehler, bewegung, 2^-96
+    double schranke = 0.0;  // the bound of c
+    double gehalten = 0.0;  // what the numbers divided fix of c: its rounding and fehler
+    bool sicher = false;    // fehler far below the terms
+};
+
+Koeffizient Gerundet(const Quotient& q, std::size_t k) {
     const numerik::ZweiPolynom<10>& r = q.r;
-    if (!(r.fehler[k] <= 0x1p-70 * r.groesse[k])) return std::nullopt;
-    const double c = numerik::AlsDouble(r.k[k]);
-    const double betrag = std::fabs(c);
-    const double gehalten = (numerik::kEinheit * betrag + r.fehler[k]) * (1.0 + 0x1p-40);
+    Koeffizient e;
+    e.c = numerik::AlsDouble(r.k[k]);
+    e.sicher = r.fehler[k] <= 0x1p-70 * r.groesse[k];
+    const double betrag = std::fabs(e.c);
+    e.gehalten = (numerik::kEinheit * betrag + r.fehler[k]) * (1.0 + 0x1p-40);
     double bewegung = 0.0;
     for (std::size_t j = 0; j < q.halbeUlp.size(); ++j)
         bewegung += q.halbeUlp[j] * std::fabs(r.nach[k][j]);
     bewegung = std::min(bewegung + 0x1p-45 * r.eingaben[k], r.eingaben[k]);
-    double schranke =
-        (numerik::kEinheit * betrag + r.fehler[k] + bewegung + 0x1p-96 * r.groesse[k]) *
-        (1.0 + 0x1p-40);
-    if (betrag > gehalten) schranke = std::min(schranke, std::nextafter(betrag, 0.0) - gehalten);
-    const std::optional<double> kurz = numerik::KurzeDezimalzahlInnerhalb(c, schranke);
+    e.offen = r.fehler[k] + bewegung + 0x1p-96 * r.groesse[k];
+    e.schranke = (numerik::kEinheit * betrag + e.offen) * (1.0 + 0x1p-40);
+    return e;
+}
+
+std::optional<double> Gekuerzt(const Koeffizient& e) {
+    if (!e.sicher) return std::nullopt;
+    const double betrag = std::fabs(e.c);
+    double schranke = e.schranke;
+    if (betrag > e.gehalten)
+        schranke = std::min(schranke, std::nextafter(betrag, 0.0) - e.gehalten);
+    const std::optional<double> kurz = numerik::KurzeDezimalzahlInnerhalb(e.c, schranke);
     if (!kurz) return std::nullopt;
     return *kurz + 0.0;
+}
+
+// Coefficient k of the typed polynomial's quotient as the window shows it: the shortest decimal
+// within its bound (0.8, and 0 where the held quotient has 9e-18), else the 15 digits of the
+// quotient where they are sure (where the typed zeros are irrational), so that the digits shown
+// are the typed decimals' and not a shorter decimal that only the held Doubles' rounding admits.
+// Taken only where it lies within the bound of the held quotient's coefficient `gehalten`, before
+// the sign rule, which is what the typed decimals would move it by.
+std::optional<double> AusGetipptem(const Quotient& getippt, std::size_t k,
+                                   const Koeffizient& gehalten) {
+    const Koeffizient e = Gerundet(getippt, k);
+    if (!e.sicher || !gehalten.sicher) return std::nullopt;
+    std::optional<double> kurz = Gekuerzt(e);
+    if (!kurz) kurz = numerik::FuenfzehnStellen(getippt.r.k[k], e.offen);
+    if (!kurz || !(std::fabs(*kurz - gehalten.c) <= gehalten.schranke)) return std::nullopt;
+    return kurz;
 }
 
 // f's coefficients as one division takes them, and its divisors: the zeros refined for them.
@@ -261,11 +294,10 @@ bool Gleich(const Eingaben& a, const Eingaben& b) {
     return true;
 }
 
-// What is left of f: each coefficient the typed polynomial's quotient's where that is a short
-// decimal within its bound, else the held Doubles' quotient's (getippt is absent where the two
-// are one division). Where the decimals would give the quotient another count of real zeros than
-// the rounded held quotient has (a double zero out of a pair that lies just off the axis), the
-// rounded coefficients stay.
+// What is left of f: each coefficient the typed polynomial's quotient's as AusGetipptem gives
+// it, else the held Doubles' quotient's (getippt is absent where the two are one division). Where
+// the decimals would give the quotient another count of real zeros than the rounded held quotient
+// has (a double zero out of a pair that lies just off the axis), the rounded coefficients stay.
 PolynomT Rest(const PolynomT& f, const Teilung& gehalten, const std::optional<Teilung>& getippt) {
     const Quotient alt = Geteilt(f, gehalten.eingaben, gehalten.teiler);
     std::optional<Quotient> neu;
@@ -275,13 +307,13 @@ PolynomT Rest(const PolynomT& f, const Teilung& gehalten, const std::optional<Te
     bool geaendert = false;
     for (int i = 0; i <= alt.r.grad; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double c = numerik::AlsDouble(alt.r.k[k]);
-        gerundet.Koeff[k] = c;
+        const Koeffizient koeff = Gerundet(alt, k);
+        gerundet.Koeff[k] = koeff.c;
         std::optional<double> kurz;
-        if (neu) kurz = Gekuerzt(*neu, k);
-        if (!kurz) kurz = Gekuerzt(alt, k);
-        rest.Koeff[k] = kurz.value_or(c);
-        geaendert = geaendert || rest.Koeff[k] != c;
+        if (neu) kurz = AusGetipptem(*neu, k, koeff);
+        if (!kurz) kurz = Gekuerzt(koeff);
+        rest.Koeff[k] = kurz.value_or(koeff.c);
+        geaendert = geaendert || rest.Koeff[k] != koeff.c;
     }
     if (geaendert && alt.r.grad >= 2 && Nullstellenzahl(rest) != Nullstellenzahl(gerundet))
         return gerundet;

@@ -114,10 +114,16 @@ TEST(EngineDezimalwerte, SeededRoundingAgainstTheDigits) {
     EXPECT_EQ(falsch, 0) << beispiele;
 }
 
-TEST(EngineDezimalwerte, RemainderHasNoBinaryNoise) {
+// The remainder is the quotient of the typed decimals: no coefficient that is only the binary
+// error of 0.8 or 5.2, and where the zero is irrational, the quotient's own 15 digits
+// (4974.24112135141986... and -141.050815308577076...), not a shorter decimal that the Doubles'
+// rounding would allow (4974.24112136 - 141.0508153086x).
+TEST(EngineDezimalwerte, RemainderIsTheQuotientOfTheTypedDecimals) {
     EXPECT_EQ(Gelesen("x^3 - 5x^2 + 0,8x - 4").Faktorform(), "( x-5) * (0.8  + x^2  )");
     EXPECT_EQ(Gelesen("x^4 - 4x^3 + 5,2x^2 - 8,8x + 6,6").Faktorform(),
               "( x-1) * ( x-3) * (2.2  + x^2  )");
+    const std::string f = Gelesen("x^3 - 210,2x^2 + 14727,79x - 343964,718").Faktorform();
+    EXPECT_EQ(f.substr(f.rfind(" * (")), " * (4974.24112135142  - 141.050815308577x  + x^2  )");
 }
 
 // lead (x - a)(x - b)(x^2 + p x + q) typed expanded, with a, b of one or two decimals, p, q of one
