@@ -33,20 +33,39 @@ StilleDialoge& Dialoge() {
 const char* const kNeunNullstellen =
     "x^9 - x^8 - 34x^7 + 14x^6 + 329x^5 - 49x^4 - 1016x^3 + 36x^2 + 720x";
 
+// (x+4.1)(x+2.7)(x+1.3)(x-0.5)(x-1.9)(x-3.2)(x^2+0.6x+2.5) typed expanded: decimals that are no
+// Doubles, which the factor form, the value table and the integral take as the decimals typed.
+const char* const kDezimalen =
+    "x^8 + 3,1x^7 - 12,82x^6 - 34,084x^5 + 6,4145x^4 + 28,02875x^3 + 160,976368x^2 + "
+    "132,920641x - 109,3716";
+
 // The whole analysis run as "OK" starts it: parsing, factor form, zeros, integral, area, value
-// table, every control update and the repaint of the canvas.
-void BM_Polynomauswertung(benchmark::State& state) {
+// table, every control update and the repaint of the canvas. The label is the output named.
+void Auswertung(benchmark::State& state, const char* text, const char* von, const char* bis,
+                TextArea& (HauptF::*ausgabe)()) {
     class HauptF& w = HauptF();
-    w.vonF().SetText("-1");
-    w.bisF().SetText("1");
+    w.vonF().SetText(von);
+    w.bisF().SetText(bis);
     for (auto _ : state) {
-        w.EingF().SetText(kNeunNullstellen);
+        w.EingF().SetText(text);
         w.PushButton1().Push();
-        benchmark::DoNotOptimize(w.AusgF2().Text());
+        benchmark::DoNotOptimize((w.*ausgabe)().Text());
     }
-    state.SetLabel(w.AusgF2().Text());
+    state.SetLabel((w.*ausgabe)().Text());
+}
+
+void BM_Polynomauswertung(benchmark::State& state) {
+    Auswertung(state, kNeunNullstellen, "-1", "1", &HauptF::AusgF2);
 }
 BENCHMARK(BM_Polynomauswertung)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PolynomauswertungDezimalen(benchmark::State& state) {
+    Auswertung(state, kDezimalen, "-1,5", "2,5", &HauptF::AusgF1);
+}
+BENCHMARK(BM_PolynomauswertungDezimalen)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

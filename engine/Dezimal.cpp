@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -106,18 +107,13 @@ Binaer Zerlegt(double v) {
 struct Dezimal {
     std::uint64_t m = 0;
     int e = 0;
+    int ziffern = 0;
     char text[32] = {};
     std::size_t laenge = 0;
 };
 
-// The decimal of `stellen` significant digits nearest v > 0: to_chars rounds correctly, and
-// the decimals of that many digits around v are those of v's decade, 10^k and 10^(k+1) among
-// them, so its rounding is the nearest of them all.
-Dezimal Gerundet(double v, int stellen) {
-    Dezimal d;
-    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific,
-                                 stellen - 1);
-    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+// d's digits and exponent from its text, as to_chars writes it in scientific form.
+void Gelesen(Dezimal& d) {
     const std::string_view t(d.text, d.laenge);
     const std::size_t pe = t.find('e');
     int stellenNachPunkt = 0;
@@ -128,6 +124,7 @@ Dezimal Gerundet(double v, int stellen) {
             continue;
         }
         d.m = d.m * 10 + static_cast<std::uint64_t>(c - '0');
+        ++d.ziffern;
         if (nachPunkt) ++stellenNachPunkt;
     }
     std::string_view exp = t.substr(pe + 1);
@@ -135,6 +132,17 @@ Dezimal Gerundet(double v, int stellen) {
     int e10 = 0;
     std::from_chars(exp.data(), exp.data() + exp.size(), e10);
     d.e = e10 - stellenNachPunkt;
+}
+
+// The decimal of `stellen` significant digits nearest v > 0: to_chars rounds correctly, and
+// the decimals of that many digits around v are those of v's decade, 10^k and 10^(k+1) among
+// them, so its rounding is the nearest of them all.
+Dezimal Gerundet(double v, int stellen) {
+    Dezimal d;
+    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific,
+                                 stellen - 1);
+    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+    Gelesen(d);
     return d;
 }
 
@@ -160,12 +168,144 @@ bool Innerhalb(const Dezimal& d, double v, double b) {
     return gx <= gd;
 }
 
+// y 10^k by the powers of ten up to 10^22, which are Doubles: exact for a Double y and
+// 0 <= k <= 22 (one ZweiProdukt), else within a few units of 2^-104 of y 10^k per step.
+numerik::Zwei MalZehnHoch(numerik::Zwei y, int k) {
+    static constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    for (; k > 22; k -= 22) y = numerik::Mal(y, 1e22);
+    for (; k < -22; k += 22) y = numerik::Durch(y, {1e22, 0.0});
+    if (k > 0) return numerik::Mal(y, kZehner[k]);
+    if (k < 0) return numerik::Durch(y, {kZehner[-k], 0.0});
+    return y;
+}
+
+// The nearest Double to m 10^e, read by from_chars.
+double DoubleVon(std::uint64_t m, int e) {
+    char text[48];
+    const auto ziffern = std::to_chars(text, text + 24, m);
+    *ziffern.ptr = 'e';
+    const auto r = std::to_chars(ziffern.ptr + 1, text + sizeof text, e);
+    double wert = 0.0;
+    std::from_chars(text, r.ptr, wert);
+    return wert;
+}
+
+// The decimal of at most 15 digits that v > 0 stands for, when v is the nearest Double to it:
+// the shortest decimal that reads back as v (to_chars without a precision) is that decimal, as
+// no two decimals of 15 digits have the same nearest Double.
+std::optional<Dezimal> KurzeDezimalzahl(double v) {
+    if (!std::isfinite(v) || v <= 0.0) return std::nullopt;
+    Dezimal d;
+    const auto r = std::to_chars(d.text, d.text + sizeof d.text, v, std::chars_format::scientific);
+    d.laenge = static_cast<std::size_t>(r.ptr - d.text);
+    Gelesen(d);
+    if (d.ziffern > kMaxStellen) return std::nullopt;
+    return d;
+}
+
+// Where v (not 0, its nearest Double x) lies among the decimals of 15 significant digits: the
+// nearest is x's decimal d moved by schritt units of its last digit, and sure where no midpoint
+// between two of them lies within fehler of v.
+struct Stellenlage {
+    Dezimal d;
+    int schritt = 0;
+    bool sicher = false;
+};
+
+// v is measured in units of d's last digit from d: it lies within half a unit of d or of a
+// neighbour of d (x is within 2^-53 of v, far below a unit). The nearest is sure by a margin of
+// 2^-40 units for the few roundings of the measure.
+Stellenlage Lage(numerik::Zwei v, double x, double fehler) {
+    Stellenlage l;
+    l.d = Gerundet(std::fabs(x), kMaxStellen);
+    const numerik::Zwei betrag = x < 0 ? numerik::Minus(v) : v;
+    double abstand = numerik::AlsDouble(
+        numerik::Plus(MalZehnHoch(betrag, -l.d.e), {-static_cast<double>(l.d.m), 0.0}));
+    if (abstand > 0.5) l.schritt = 1;
+    if (abstand < -0.5) l.schritt = -1;
+    abstand -= l.schritt;
+    const double fehlerEinheiten = numerik::AlsDouble(MalZehnHoch({fehler, 0.0}, -l.d.e));
+    l.sicher = fehlerEinheiten + 0x1p-40 < 0.5 - std::fabs(abstand);
+    return l;
+}
+
 }  // namespace
 
 namespace numerik {
 
+// Whole numbers below 10^15 and the multiples of 2^-10 below 10^8 (0.5, 2.25, 0.375) are exactly
+// such decimals (n 2^-10 = n 5^10 / 10^10, at most 15 digits): their rest is 0 without a
+// conversion. Otherwise the rest is (m - |x| 10^-e) 10^e: where 10^-e is a Double of at most 22
+// places, |x| 10^-e is exact (it lies within a rounding of the whole number m, so m less it is
+// exact too), and the rest is rounded twice after its one cancellation-free subtraction.
+std::optional<Zwei> AlsKurzeDezimalzahl(double x) {
+    const double betrag = std::fabs(x);
+    const double teile = betrag * 1024.0;
+    if (betrag == std::trunc(betrag) ? betrag < 1e15 : teile == std::trunc(teile) && teile < 1e8)
+        return Zwei{x, 0.0};
+    const std::optional<Dezimal> d = KurzeDezimalzahl(betrag);
+    if (!d) return std::nullopt;
+    const double m = static_cast<double>(d->m);
+    const Zwei skaliert = MalZehnHoch({betrag, 0.0}, -d->e);
+    const double rest = AlsDouble(MalZehnHoch(Plus({m, 0.0}, Minus(skaliert)), d->e));
+    return Zwei{x, x < 0 ? -rest : rest};
+}
+
+// Where the nearest decimal is x's own, x is the answer; where it is a neighbour, v and x lie on
+// the two sides of a midpoint, and the Double next to x towards v lies on v's side (the midpoint
+// is within half an ulp of x, the next midpoint a unit away).
+double AngezeigterWert(Zwei v, double fehler) {
+    const double x = AlsDouble(v);
+    if (!std::isfinite(x) || !(fehler >= 0.0)) return x;
+    const double neben = std::fabs(AlsDouble(Plus(v, {-x, 0.0})));
+    if (std::fabs(x) <= (fehler + neben) * (1.0 + 0x1p-40)) return 0.0;
+    const Stellenlage l = Lage(v, x, fehler);
+    if (!l.sicher || l.schritt == 0) return x;
+    const double weiter = x < 0 ? -l.schritt * HUGE_VAL : l.schritt * HUGE_VAL;
+    return std::nextafter(x, weiter);
+}
+
+// A decimal d of 15 digits moved down from 10^14 would have 14: the nearest lies on the finer
+// grid below, which the measure cannot reach (x's decimal is 10^14 only where x is within a
+// twentieth of a unit of it).
+std::optional<double> FuenfzehnStellen(Zwei v, double fehler) {
+    const double x = AlsDouble(v);
+    if (!std::isfinite(x) || x == 0.0 || !(fehler >= 0.0)) return std::nullopt;
+    const Stellenlage l = Lage(v, x, fehler);
+    const std::uint64_t m =
+        l.d.m + static_cast<std::uint64_t>(static_cast<std::int64_t>(l.schritt));
+    constexpr std::uint64_t kKleinste = 100000000000000;  // 10^14, the least of 15 digits
+    if (!l.sicher || m < kKleinste) return std::nullopt;
+    const double wert = DoubleVon(m, l.d.e);
+    return x < 0 ? -wert : wert;
+}
+
+double NachkommaGerundet(double x, int n) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    const Dezimal d = Gerundet(std::fabs(x), kMaxStellen);
+    // The digits of d.m below the n-th decimal; beyond 15 of them, m is below half a unit.
+    const long long weg = -static_cast<long long>(n) - d.e;
+    if (weg <= 0) return x;
+    std::uint64_t ganz = 0;
+    if (weg <= kMaxStellen) {
+        std::uint64_t teiler = 1;
+        for (long long i = 0; i < weg; ++i) teiler *= 10;
+        ganz = d.m / teiler;
+        if (d.m % teiler >= teiler / 2) ++ganz;
+    }
+    if (ganz == 0) return 0.0;
+    const double gerundet = DoubleVon(ganz, -n);
+    return x < 0 ? -gerundet : gerundet;
+}
+
 double KuerzesteDezimalzahl(double x, double schranke) {
-    if (!std::isfinite(x) || !std::isfinite(schranke) || !(schranke >= 0.0)) return x;
+    return KurzeDezimalzahlInnerhalb(x, schranke).value_or(x);
+}
+
+std::optional<double> KurzeDezimalzahlInnerhalb(double x, double schranke) {
+    if (!std::isfinite(x) || !std::isfinite(schranke) || !(schranke >= 0.0)) return std::nullopt;
     const double v = std::fabs(x);
     if (v <= schranke) return 0.0;
     // If the nearest decimal of n digits lies within the bound, so does that of n + 1 digits,
@@ -179,7 +319,7 @@ double KuerzesteDezimalzahl(double x, double schranke) {
         else
             unten = mitte + 1;
     }
-    if (unten > kMaxStellen) return x;
+    if (unten > kMaxStellen) return std::nullopt;
     const Dezimal d = Gerundet(v, unten);
     double kurz = 0.0;
     std::from_chars(d.text, d.text + d.laenge, kurz);

@@ -7,6 +7,8 @@
 // bounds what the rounding and its inputs may have moved it (Fehlerschranke), and takes the
 // shortest decimal within that bound (KuerzesteDezimalzahl).
 
+#include <optional>
+
 #include "engine/Fehlerfrei.h"
 
 namespace numerik {
@@ -17,11 +19,47 @@ namespace numerik {
 // when no such decimal lies within the bound (also for x not finite, or a bound that is negative,
 // not finite or NaN); 0 is +0.
 double KuerzesteDezimalzahl(double x, double schranke);
+// The same, std::nullopt where no such decimal lies within the bound.
+std::optional<double> KurzeDezimalzahlInnerhalb(double x, double schranke);
 
 // True when x is exactly a decimal of at most 15 significant digits (3, 0.5, 1e22). No other
 // decimal of 15 digits or fewer has x as its nearest Double, so an x read from such a text stands
 // for itself; any other x may stand for a decimal up to half its ulp (2^-53 |x|) away.
 bool IstKurzeDezimalzahl(double x);
+
+// A Double that is the nearest Double to a decimal of at most 15 significant digits stands for
+// that decimal: a typed 0.1 or 2.36, and every coefficient as the window writes it and reads it
+// back. AlsKurzeDezimalzahl gives that decimal as a double-double, x and the rest of the decimal
+// beyond it, within 2^-98 |x| of the decimal (exact rests are rounded once or twice; beyond
+// 10^22 and below 10^-22 the powers of ten are double-doubles themselves); std::nullopt for any
+// other x (not finite, read from 17 digits, computed and rounded to no short decimal).
+// AlsDezimalzahl takes such an x as itself, with rest 0. Results computed from such inputs are
+// then those of the decimals typed, not of their carriers.
+std::optional<Zwei> AlsKurzeDezimalzahl(double x);
+inline bool StehtFuerKurzeDezimalzahl(double x) {
+    return AlsKurzeDezimalzahl(x).has_value();
+}
+inline Zwei AlsDezimalzahl(double x) {
+    return AlsKurzeDezimalzahl(x).value_or(Zwei{x, 0.0});
+}
+inline constexpr double kDezimalRest = 0x1p-98;
+
+// A value computed in double-double, within fehler of the exact value, as a Double that shows
+// it: the Double nearest the value, or where that Double's 15 digits (what Str writes) are not
+// those of the value, its neighbour towards the value, whose digits are; 0 where 0 lies within
+// the bound. So a value whose exact decimal has at most 15 digits is shown with them, and one
+// that is 0 as 0, whatever the binary rounding of the inputs left in the last bits. Where the
+// bound leaves the 15th digit unsure, the Double nearest the value.
+double AngezeigterWert(Zwei v, double fehler);
+// The Double of the decimal of 15 significant digits nearest the value, where the bound leaves
+// it sure; std::nullopt otherwise (and for 0 or a value that is not finite).
+std::optional<double> FuenfzehnStellen(Zwei v, double fehler);
+
+// The decimal that Str writes of x (15 significant digits) rounded half away from zero at n
+// decimals, on its digits: so -0.145 gives -0.15 at n = 2 and 2.5 gives 3 at n = 0, where
+// rounding the Double x 10^n would go by the binary error of 0.145. x itself where its digits end
+// at or before the n-th decimal (also for x not finite); +0 where the rounded value is 0.
+double NachkommaGerundet(double x, int n);
 
 // 1 for an input Double that may stand for a decimal it is not, 0 for one that is a short decimal
 // itself: how often 2^-53 of a term that has x as a factor counts towards the bound.

@@ -199,6 +199,40 @@ Wert KompensiertHorner(const std::array<Zwei, N>& c, int grad, double x, double&
 // 2^-106, taken generously.
 inline constexpr double kEinheitZwei = 16.0 * kEinheit * kEinheit;
 
+// A value held as a double-double, within fehler of the exact value.
+struct WertZwei {
+    Zwei wert;
+    double fehler = 0.0;
+};
+
+// Horner's rule in double-double on coefficients and a point that are double-doubles: the value
+// at a point that is no Double (a typed 2.36, held as its decimal), where the rules above take x
+// as a Double. Each of the n steps is a Mal and a Plus, each within kEinheitZwei of its result,
+// so the value is off by at most gamma(2n) in units of kEinheitZwei of sum |c_i x^i| (to first
+// order, as in Double; 2n + 1 of them taken). At a point that is a Double, the compensated rule
+// above, left unrounded, is off by at most twice gamma(2n + 1)^2 of the same sum, and costs
+// half as much. Coefficients and x that are each within `eingabe` (relative) of the numbers they
+// stand for move the value by at most (n + 1) eingabe of the sum more: eingabe |c_i x^i| for
+// each coefficient and i eingabe |c_i x^i| for x. The bound is raised by 2^-40 of itself for its
+// own rounding.
+template <std::size_t N>
+WertZwei HornerZwei(const std::array<Zwei, N>& c, int grad, Zwei x, double eingabe) {
+    double groesse = 0.0;
+    const double ax = std::fabs(x.hi);
+    for (int i = grad; i >= 0; --i)
+        groesse = groesse * ax + std::fabs(c[static_cast<std::size_t>(i)].hi);
+    const double n = grad > 0 ? grad : 0;
+    const double ausEingaben = (n + 1.0) * eingabe;
+    if (x.lo == 0.0) {
+        const double g = Gamma(2 * grad + 1);
+        return {KompensiertHornerZwei(c, grad, x.hi),
+                (2.0 * g * g + ausEingaben) * groesse * (1.0 + 0x1p-40)};
+    }
+    Zwei s = c[static_cast<std::size_t>(grad)];
+    for (int i = grad - 1; i >= 0; --i) s = Plus(Mal(s, x), c[static_cast<std::size_t>(i)]);
+    return {s, ((2.0 * n + 1.0) * kEinheitZwei + ausEingaben) * groesse * (1.0 + 0x1p-40)};
+}
+
 // A polynomial of degree grad held as double-doubles, k[i] that of x^i, each within fehler[i] of
 // the number it stands for and summed from terms of the size groesse[i] (the sum of their
 // magnitudes): the ratio of the two says how many digits of a coefficient are sure, also where

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/Dezimal.h"
 #include "engine/Fehlerfrei.h"
 #include "engine/PolynomT.h"
 #include "framework/Text.h"
@@ -35,6 +36,11 @@ inline constexpr double kFangPunkt = 1e-10;
 // points listed have always come from. Written as 1e-11 the bound would halve such an interval
 // once more.
 inline constexpr double kBreite = 1.0000000000000001e-11;
+
+// How far, relative to their size, the inputs of an evaluation of the typed polynomial lie from
+// the numbers they stand for: the decimals' rests, and one double-double operation for a
+// derivative's factor or an antiderivative's divisor.
+inline constexpr double kDezimalEingabe = kDezimalRest + kEinheitZwei;
 
 // Horner's rule in Double, from the degree down.
 inline double Horner(const PolynomT& p, int grad, double x) {
@@ -156,15 +162,47 @@ inline Ableitung AbleitungVon(const std::array<double, 10>& c,
     return a;
 }
 
-// The j-th derivative of p at x from p's own coefficients, exact as double-doubles, by
-// compensated Horner and rounded once: the value of the coefficients held. The coefficients of
-// f' and f'' as Doubles are rounded products (3 * 0.1 is not 3 times the Double 0.1), whose error
-// shows where a value cancels: f' of 0.1x^3 - 0.3x at 1.0000001, about 6e-8, moves from its 9th
-// digit on when taken from them.
-inline double AbleitungGenau(const PolynomT& p, int j, double x) {
-    const int grad = std::max(p.grad(), j);
-    const Ableitung a = AbleitungVon(p.Koeff, {}, grad, j);
-    return KompensiertHorner(a.k, a.grad, x).wert;
+// The j-th derivative of the polynomial whose coefficients c are double-doubles (the typed
+// decimals, Dezimalkoeffizienten): each c_(i+j) (i+j)!/i! formed in double-double, exact where
+// c_(i+j) is a Double, and beside it how far it may lie from the number it stands for,
+// kDezimalEingabe of its size where c_(i+j) carries a rest.
+inline Ableitung AbleitungVon(const std::array<Zwei, 10>& c, int grad, int j) {
+    Ableitung a;
+    a.grad = grad - j;
+    const auto& faktor = kAbleitungsfaktor[static_cast<std::size_t>(j)];
+    for (int i = 0; i <= a.grad; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const Zwei& k = c[static_cast<std::size_t>(i + j)];
+        a.k[u] = Mal(k, faktor[u]);
+        a.rauschen[u] = k.lo != 0.0 ? kDezimalEingabe * std::fabs(a.k[u].hi) : 0.0;
+    }
+    return a;
+}
+
+// The polynomial the user typed: p's coefficients as the decimals they stand for
+// (AlsDezimalzahl), each within kDezimalRest of its size of that decimal.
+inline std::array<Zwei, 10> Dezimalkoeffizienten(const PolynomT& p) {
+    std::array<Zwei, 10> c{};
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = AlsDezimalzahl(p.Koeff[i]);
+    return c;
+}
+
+// The j-th derivative at x of the polynomial with the coefficients c (degree grad, as
+// Dezimalkoeffizienten gives them), with its bound. The derivative's coefficients are c's times
+// whole numbers, formed in double-double: the rounded coefficients of f' and f'' as Doubles
+// (3 * 0.1 is not 0.3) would show their error where a value cancels.
+inline WertZwei AbleitungZwei(const std::array<Zwei, 10>& c, int grad, int j, Zwei x) {
+    if (grad < j) return {};
+    const Ableitung a = AbleitungVon(c, grad, j);
+    return HornerZwei(a.k, a.grad, x, kDezimalEingabe);
+}
+
+// The same as the window shows it (AngezeigterWert): its digits are those of the typed decimals'
+// value, where the Doubles that carry them would leave their binary error in the last digits
+// (f' of x^2 - 2x + 1 at 1.0000001 is 2e-7, not 2.00000000116773e-7).
+inline double AbleitungGezeigt(const std::array<Zwei, 10>& c, int grad, int j, Zwei x) {
+    const WertZwei w = AbleitungZwei(c, grad, j, x);
+    return AngezeigterWert(w.wert, w.fehler);
 }
 
 // gamma(2n + 2) for the degrees n = 0 to 9.

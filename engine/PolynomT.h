@@ -66,11 +66,15 @@ class PolynomT {
     // The real factor form, such as "( x + 1) * ( x-1) * 2"; for degree 1 to 9.
     std::string Faktorform() const;
     std::string NullstellenString() const;  // kept
+    // The integral from a to b, with the coefficients and the bounds taken as the decimals they
+    // stand for (numerik::AlsDezimalzahl), as the Double whose 15 digits are the integral's
+    // (numerik::AngezeigterWert): 0 for x - 0.15 from 0.1 to 0.2.
     double Integral(double a, double b) const;
     // Fills z with the real zeros as a counted array; untouched for degree below 1.
     void Nullstellenmenge(std::vector<double>& z) const;
     // Area enclosed by the graph and the x-axis between the first and the last real zero;
-    // 0 with fewer than two zeros (and for a constant).
+    // 0 with fewer than two zeros (and for a constant). Taken like Integral, between the zeros
+    // found.
     double Umrandet() const;
     void Differenz(const PolynomT& a, const PolynomT& b);
     // Exchanges the coefficients with p ("switch"; the word is taken in C++).

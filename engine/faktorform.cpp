@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/Dezimal.h"
@@ -21,15 +22,64 @@ std::string Faktor(double z) {
 
 using numerik::Zwei;
 
-// A zero of f as the factor form divides by it: a double-double next to the zero of f's exact
-// coefficients, within fehler of it. The search gives the Double next to the zero (for a zero of
-// multiplicity m, that of the derivative A(m - 1), f's best estimate there); one Newton step in
-// A(m - 1) on compensated values adds the next 53 bits. Its error: the value's error bound and
-// the slope's over the slope, and the step's square times the curvature over the slope, doubled.
-// A step that is no correction in the last bits leaves the Double as it is.
+// For each of f's coefficients: 1 where it may stand for another number than it is, up to its
+// half ulp; 0 where it stands for itself.
+using Unsicherheit = std::array<double, 10>;
+
+// f's coefficients as one division takes them. The factor form divides twice. Once the typed
+// polynomial: each coefficient that stands for a short decimal (a typed 0.8, a coefficient the
+// window wrote) as that decimal (numerik::AlsDezimalzahl, within fehler of it), so that a
+// quotient that is a short decimal comes out as the teacher's, and one that is 0 as 0; only a
+// coefficient that stands for no short decimal (read from 17 digits) may stand for another
+// number. And once the Doubles held, each may stand for the decimal it was typed as where it is
+// not exactly a short decimal (numerik::Unsicher): where the typed quotient is no short decimal,
+// this keeps the rounded quotient of the Doubles to its last bit, or the shortest decimal within
+// what their rounding leaves open. The bound and the division of each take the same numbers: a
+// coefficient divided as its Double while the bound took it for its decimal would leave the
+// Double's binary error in the quotient as a coefficient whose sign the held numbers fix
+// (0.8 - 9e-18x + x^2 out of a typed x^3 - 5x^2 + 0.8x - 4).
+struct Eingaben {
+    std::array<Zwei, 10> k{};
+    std::array<double, 10> fehler{};
+    Unsicherheit unsicher{};
+    bool getippt = false;
+};
+
+Eingaben AlsGehalten(const PolynomT& f) {
+    Eingaben e;
+    for (std::size_t i = 0; i < e.k.size(); ++i) {
+        e.k[i] = {f.Koeff[i], 0.0};
+        e.unsicher[i] = numerik::Unsicher(f.Koeff[i]);
+    }
+    return e;
+}
+
+// Deciding whether a Double stands for a short decimal is the costly part: asked once per factor
+// form.
+Eingaben AlsGetippt(const PolynomT& f) {
+    Eingaben e;
+    e.getippt = true;
+    for (std::size_t i = 0; i < e.k.size(); ++i) {
+        const std::optional<Zwei> kurz = numerik::AlsKurzeDezimalzahl(f.Koeff[i]);
+        e.k[i] = kurz.value_or(Zwei{f.Koeff[i], 0.0});
+        if (e.k[i].lo != 0.0) e.fehler[i] = numerik::kDezimalRest * std::fabs(f.Koeff[i]);
+        e.unsicher[i] = kurz ? 0.0 : 1.0;
+    }
+    return e;
+}
+
+// A zero of f as the factor form divides by it: a double-double next to the zero of the
+// polynomial with the coefficients taken (Eingaben), within fehler of it. The search gives the
+// Double next to the zero of f's Doubles (for a zero of multiplicity m, that of the derivative
+// A(m - 1), f's best estimate there); one Newton step in A(m - 1) on compensated values adds the
+// next 53 bits, and for the typed polynomial moves it onto its zero, a few units of the last bit
+// away. Its error: the value's error bound and the slope's over the slope, and the step's square
+// times the curvature over the slope, doubled. A step that is no correction in the last bits
+// leaves the Double as it is, within 4 units of the last bit of the held polynomial's zero; no
+// zero of the typed polynomial is known then (an infinite fehler).
 //
-// eingaben: how far the zero moves, to first order, where f's coefficients stand for the
-// decimals they were typed as, up to half their ulp (numerik::Unsicher): that move of
+// eingaben: how far the zero moves, to first order, where f's coefficients stand for other
+// numbers, up to half their ulp (Eingaben::unsicher): that move of
 // A(m - 1)'s value over its slope, |dz| <= 2^-53 sum_i Unsicher(f_(i+m-1)) |a_i x^i| / |a'(x)|.
 // For a multiple zero this takes the typed polynomial to have it as often, a simple zero of its
 // A(m - 1); infinite where no slope is known.
@@ -40,25 +90,23 @@ struct Teiler {
     std::array<double, 10> nach{};  // dz / df_i (NullstelleNach); 0 where no slope is known
 };
 
-// The exact derivatives of f, each formed when first asked for.
+// The derivatives of the polynomial with the coefficients taken, each formed when first asked
+// for: exact where the coefficients are Doubles, within their rauschen of the decimals where they
+// carry rests.
 class Ableitungen {
   public:
-    Ableitungen(const PolynomT& f, int n) : f_(f), n_(n) {}
+    Ableitungen(const std::array<Zwei, 10>& f, int n) : f_(f), n_(n) {}
     const numerik::Ableitung& operator[](int j) {
         auto& a = a_[static_cast<std::size_t>(j)];
-        if (a.grad < 0) a = numerik::AbleitungVon(f_.Koeff, {}, n_, j);
+        if (a.grad < 0) a = numerik::AbleitungVon(f_, n_, j);
         return a;
     }
 
   private:
-    const PolynomT& f_;
+    const std::array<Zwei, 10>& f_;
     int n_;
     std::array<numerik::Ableitung, 10> a_{};
 };
-
-// numerik::Unsicher of each of f's coefficients, asked once per factor form: deciding whether a
-// Double is a short decimal is the costly part of the bound.
-using Unsicherheit = std::array<double, 10>;
 
 // The move of a zero at x of a = A(j) with the slope steigung, where f's coefficients stand for
 // their typed decimals (Teiler::eingaben), raised by 2^-40 for the rounding of its own sum.
@@ -96,113 +144,211 @@ int Nullstellenzahl(const PolynomT& p) {
     return n;
 }
 
-Teiler Verfeinert(const Unsicherheit& unsicher, Ableitungen& abl, int n, const Stelle& st) {
+Teiler Verfeinert(const Eingaben& e, Ableitungen& abl, int n, const Stelle& st) {
     const int j = st.vielfachheit - 1;
     const Teiler grob = {{st.x, 0.0}, 4.0 * numerik::kEinheit * std::fabs(st.x)};
     if (j + 1 > n) return grob;
-    const numerik::Wert v = numerik::KompensiertHorner(abl[j].k, n - j, st.x);
+    // Coefficients that carry a decimal's rest are within their rauschen of it.
+    const double rauschen = numerik::Rauschen(abl[j], st.x);
+    numerik::Wert v = numerik::KompensiertHorner(abl[j].k, n - j, st.x);
+    v.fehler += rauschen;
     double kruemmung = 0.0;
-    const numerik::Wert s = numerik::KompensiertHorner(abl[j + 1].k, n - j - 1, st.x, kruemmung);
-    const double eingaben = EingabenBewegung(unsicher, abl[j], j, st.x, s.wert);
+    numerik::Wert s = numerik::KompensiertHorner(abl[j + 1].k, n - j - 1, st.x, kruemmung);
+    s.fehler += numerik::Rauschen(abl[j + 1], st.x);
+    const double eingaben = EingabenBewegung(e.unsicher, abl[j], j, st.x, s.wert);
     const std::array<double, 10> nach = NullstelleNach(abl[j], j, st.x, s.wert);
-    if (v.wert == 0.0) return {{st.x, 0.0}, 0.0, eingaben, nach};
+    if (v.wert == 0.0) {
+        const double fehler = rauschen == 0.0 ? 0.0 : 2.0 * rauschen / std::fabs(s.wert);
+        return {{st.x, 0.0}, fehler, eingaben, nach};
+    }
     const double schritt = v.wert / s.wert;
     const double fehler =
         2.0 *
         ((v.fehler + std::fabs(schritt) * s.fehler + schritt * schritt * std::fabs(kruemmung)) /
          std::fabs(s.wert));
     if (!std::isfinite(fehler) || !(std::fabs(schritt) <= 0x1p-30 * std::fabs(st.x)))
-        return {grob.z, grob.fehler, eingaben, nach};
+        return {grob.z, e.getippt ? HUGE_VAL : grob.fehler, eingaben, nach};
     return {numerik::SchnelleZweiSumme(st.x, -schritt), fehler, eingaben, nach};
 }
 
-// The quotient of f by the linear factors of its zeros, in double-double precision, each
-// division in the direction that does not cancel (numerik::DurchLinear), the zeros 0 first, which
-// leave f shifted down exactly. Each coefficient is rounded once and then replaced by the
-// shortest decimal within its bound (numerik::KuerzesteDezimalzahl), so that the quotient of a
-// typed (x - 3)(x - 4)(x^2 + 0.6x + 0.3) is x^2 + 0.6x + 0.3 again, and x^4 - x^2 - 2 divided
-// by +-sqrt(2) leaves x^2 + 1, not a term of 1e-32 x beside it.
-//
-// The bound of a coefficient c, whose terms are the products t = f_j z^(j-i-1) of f's
-// coefficients and the zeros that the division sums:
-//   2^-53 |c| + fehler + bewegung, raised by 2^-96 sum |t| and by 2^-40 of itself.
-// 2^-53 |c| is the one rounding. fehler holds the double-double arithmetic and each zero's
-// distance from f's exact zero. bewegung is how far c moves, to first order, where each f_j
-// that is no short decimal stands for the typed one up to its half ulp 2^-53 |f_j| away, the
-// zeros moving with f: 2^-53 sum_j Unsicher(f_j) |f_j dc/df_j|, the derivatives carried through
-// the division with their signs (ZweiPolynom::nach), so that moves that cancel are not counted
-// twice, plus 2^-45 of their magnitude bound (eingaben) for the rounding of those sums, and never
-// above that bound. The magnitude bound is 2^-53 sum |t| for f's changes and 2^-53 cond(z)
-// |q_j z^(j-i)| for each zero's move, cond(z) = sum |f_j z^j| / |z f'(z)|. So
-//   bound <= k 2^-53 sum |t|, k = 2 + sum over the zeros of cond(z) (with q's terms beside f's):
-// 2 where the zeros stand still, one for the rounding and one for the inputs; a coefficient that
-// is a short decimal itself adds nothing, so whole coefficients leave only the rounding and
-// fehler. The 2^-96 covers what first order leaves out (products of two half ulps).
-//
-// What the held coefficients decide stays: a coefficient whose fehler is not far below its terms
-// (2^-70 of them: an ill-conditioned zero leaves its last bits unsure) keeps its rounded Double;
-// one whose sign they fix keeps that sign and is not made 0; and where the decimals would give
-// the quotient another count of real zeros than the rounded one has (a double zero out of a pair
-// that lies just off the axis), the rounded coefficients stay.
-PolynomT Rest(const PolynomT& f, const Unsicherheit& unsicher, std::vector<Teiler> teiler) {
+// The quotient of f by the linear factors of its zeros, f's coefficients as one division takes
+// them (Eingaben), in double-double precision, each division in the direction that does not
+// cancel (numerik::DurchLinear), the zeros 0 first, which leave f shifted down exactly. halbeUlp
+// holds each f_j's half ulp where it may stand for another number, 0 where it stands for itself.
+struct Quotient {
+    numerik::ZweiPolynom<10> r;
+    std::array<double, 10> halbeUlp{};
+};
+
+Quotient Geteilt(const PolynomT& f, const Eingaben& e, std::vector<Teiler> teiler) {
     std::stable_partition(teiler.begin(), teiler.end(),
                           [](const Teiler& t) { return t.z.hi == 0.0 && t.z.lo == 0.0; });
-    numerik::ZweiPolynom<10> r = numerik::AlsZweiPolynom(f.Koeff, f.grad());
-    // Each f_j's half ulp where it may stand for a typed decimal it is not, 0 where it is one.
-    std::array<double, 10> halbeUlp{};
+    Quotient q;
+    numerik::ZweiPolynom<10>& r = q.r;
+    r = numerik::AlsZweiPolynom(f.Koeff, f.grad());
     for (int i = 0; i <= r.grad; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        halbeUlp[k] = numerik::kEinheit * unsicher[k] * std::fabs(f.Koeff[k]);
-        r.eingaben[k] = halbeUlp[k];
+        r.k[k] = e.k[k];
+        r.fehler[k] = e.fehler[k];
+        q.halbeUlp[k] = numerik::kEinheit * e.unsicher[k] * std::fabs(f.Koeff[k]);
+        r.eingaben[k] = q.halbeUlp[k];
         r.nach[k][k] = 1.0;
     }
     for (const Teiler& t : teiler) {
         if (r.grad < 1) break;
         r = numerik::DurchLinear(r, t.z, t.fehler, t.eingaben, t.nach);
     }
+    return q;
+}
+
+// A coefficient of a quotient, rounded once, with its bound (Koeffizient, Gerundet), and as the
+// shortest decimal within that bound (Gekuerzt, numerik::KuerzesteDezimalzahl), so that the
+// quotient of a typed (x - 3)(x - 4)(x^2 + 0.6x + 0.3) is x^2 + 0.6x + 0.3 again, and
+// x^4 - x^2 - 2 divided by +-sqrt(2) leaves x^2 + 1, not a term of 1e-32 x beside it; std::nullopt
+// where no such decimal lies within the bound, or where the held numbers decide that the rounded
+// Double stays.
+//
+// The bound of a coefficient c, whose terms are the products t = f_j z^(j-i-1) of f's
+// coefficients and the zeros that the division sums:
+//   2^-53 |c| + fehler + bewegung, raised by 2^-96 sum |t| and by 2^-40 of itself.
+// 2^-53 |c| is the one rounding. fehler holds the double-double arithmetic, the decimals' rests
+// and each zero's distance from the zero of the polynomial divided. bewegung is how far c moves,
+// to first order, where each f_j that may stand for another number stands for one up to its half
+// ulp 2^-53 |f_j| away, the zeros moving with f: 2^-53 sum_j Unsicher(f_j) |f_j dc/df_j|, the
+// derivatives carried through the division with their signs (ZweiPolynom::nach), so that moves
+// that cancel are not counted twice, plus 2^-45 of their magnitude bound (eingaben) for the
+// rounding of those sums, and never above that bound. The magnitude bound is 2^-53 sum |t| for
+// f's changes and 2^-53 cond(z) |q_j z^(j-i)| for each zero's move, cond(z) = sum |f_j z^j| /
+// |z f'(z)|. So
+//   bound <= k 2^-53 sum |t|, k = 2 + sum over the zeros of cond(z) (with q's terms beside f's):
+// 2 where the zeros stand still, one for the rounding and one for the inputs; a coefficient that
+// stands for itself adds nothing, so the typed decimals, and whole coefficients, leave only the
+// rounding and fehler. The 2^-96 covers what first order leaves out (products of two half ulps).
+//
+// What the held numbers decide stays: a coefficient whose fehler is not far below its terms
+// (2^-70 of them: an ill-conditioned zero leaves its last bits unsure) keeps its rounded Double,
+// and one whose sign they fix keeps that sign and is not made 0.
+struct Koeffizient {
+    double c = 0.0;
+    double offen = 0.0;     // how far the double-double quotient may lie: fehler, bewegung, 2^-96
+    double schranke = 0.0;  // the bound of c
+    double gehalten = 0.0;  // what the numbers divided fix of c: its rounding and fehler
+    bool sicher = false;    // fehler far below the terms
+};
+
+Koeffizient Gerundet(const Quotient& q, std::size_t k) {
+    const numerik::ZweiPolynom<10>& r = q.r;
+    Koeffizient e;
+    e.c = numerik::AlsDouble(r.k[k]);
+    e.sicher = r.fehler[k] <= 0x1p-70 * r.groesse[k];
+    const double betrag = std::fabs(e.c);
+    e.gehalten = (numerik::kEinheit * betrag + r.fehler[k]) * (1.0 + 0x1p-40);
+    double bewegung = 0.0;
+    for (std::size_t j = 0; j < q.halbeUlp.size(); ++j)
+        bewegung += q.halbeUlp[j] * std::fabs(r.nach[k][j]);
+    bewegung = std::min(bewegung + 0x1p-45 * r.eingaben[k], r.eingaben[k]);
+    e.offen = r.fehler[k] + bewegung + 0x1p-96 * r.groesse[k];
+    e.schranke = (numerik::kEinheit * betrag + e.offen) * (1.0 + 0x1p-40);
+    return e;
+}
+
+std::optional<double> Gekuerzt(const Koeffizient& e) {
+    if (!e.sicher) return std::nullopt;
+    const double betrag = std::fabs(e.c);
+    double schranke = e.schranke;
+    if (betrag > e.gehalten)
+        schranke = std::min(schranke, std::nextafter(betrag, 0.0) - e.gehalten);
+    const std::optional<double> kurz = numerik::KurzeDezimalzahlInnerhalb(e.c, schranke);
+    if (!kurz) return std::nullopt;
+    return *kurz + 0.0;
+}
+
+// Coefficient k of the typed polynomial's quotient as the window shows it: the shortest decimal
+// within its bound (0.8, and 0 where the held quotient has 9e-18), else the 15 digits of the
+// quotient where they are sure (where the typed zeros are irrational), so that the digits shown
+// are the typed decimals' and not a shorter decimal that only the held Doubles' rounding admits.
+// Taken only where it lies within the bound of the held quotient's coefficient `gehalten`, before
+// the sign rule, which is what the typed decimals would move it by.
+std::optional<double> AusGetipptem(const Quotient& getippt, std::size_t k,
+                                   const Koeffizient& gehalten) {
+    const Koeffizient e = Gerundet(getippt, k);
+    if (!e.sicher || !gehalten.sicher) return std::nullopt;
+    std::optional<double> kurz = Gekuerzt(e);
+    if (!kurz) kurz = numerik::FuenfzehnStellen(getippt.r.k[k], e.offen);
+    if (!kurz || !(std::fabs(*kurz - gehalten.c) <= gehalten.schranke)) return std::nullopt;
+    return kurz;
+}
+
+// f's coefficients as one division takes them, and its divisors: the zeros refined for them.
+struct Teilung {
+    Eingaben eingaben;
+    std::vector<Teiler> teiler;
+};
+
+// The typed polynomial is divided only where it differs from the Doubles held: where every
+// coefficient is exactly the decimal it stands for, the held division is the typed one.
+bool Gleich(const Eingaben& a, const Eingaben& b) {
+    for (std::size_t i = 0; i < a.k.size(); ++i)
+        if (a.k[i].hi != b.k[i].hi || a.k[i].lo != b.k[i].lo || a.unsicher[i] != b.unsicher[i])
+            return false;
+    return true;
+}
+
+// What is left of f: each coefficient the typed polynomial's quotient's as AusGetipptem gives
+// it, else the held Doubles' quotient's (getippt is absent where the two are one division). Where
+// the decimals would give the quotient another count of real zeros than the rounded held quotient
+// has (a double zero out of a pair that lies just off the axis), the rounded coefficients stay.
+PolynomT Rest(const PolynomT& f, const Teilung& gehalten, const std::optional<Teilung>& getippt) {
+    const Quotient alt = Geteilt(f, gehalten.eingaben, gehalten.teiler);
+    std::optional<Quotient> neu;
+    if (getippt) neu = Geteilt(f, getippt->eingaben, getippt->teiler);
     PolynomT gerundet;
     PolynomT rest;
     bool geaendert = false;
-    for (int i = 0; i <= r.grad; ++i) {
+    for (int i = 0; i <= alt.r.grad; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double c = numerik::AlsDouble(r.k[k]);
-        gerundet.Koeff[k] = c;
-        rest.Koeff[k] = c;
-        if (!(r.fehler[k] <= 0x1p-70 * r.groesse[k])) continue;
-        const double betrag = std::fabs(c);
-        const double gehalten = (numerik::kEinheit * betrag + r.fehler[k]) * (1.0 + 0x1p-40);
-        double bewegung = 0.0;
-        for (std::size_t j = 0; j < halbeUlp.size(); ++j)
-            bewegung += halbeUlp[j] * std::fabs(r.nach[k][j]);
-        bewegung = std::min(bewegung + 0x1p-45 * r.eingaben[k], r.eingaben[k]);
-        double schranke =
-            (numerik::kEinheit * betrag + r.fehler[k] + bewegung + 0x1p-96 * r.groesse[k]) *
-            (1.0 + 0x1p-40);
-        if (betrag > gehalten)
-            schranke = std::min(schranke, std::nextafter(betrag, 0.0) - gehalten);
-        rest.Koeff[k] = numerik::KuerzesteDezimalzahl(c, schranke) + 0.0;
-        geaendert = geaendert || rest.Koeff[k] != c;
+        const Koeffizient koeff = Gerundet(alt, k);
+        gerundet.Koeff[k] = koeff.c;
+        std::optional<double> kurz;
+        if (neu) kurz = AusGetipptem(*neu, k, koeff);
+        if (!kurz) kurz = Gekuerzt(koeff);
+        rest.Koeff[k] = kurz.value_or(koeff.c);
+        geaendert = geaendert || rest.Koeff[k] != koeff.c;
     }
-    if (geaendert && r.grad >= 2 && Nullstellenzahl(rest) != Nullstellenzahl(gerundet))
+    if (geaendert && alt.r.grad >= 2 && Nullstellenzahl(rest) != Nullstellenzahl(gerundet))
         return gerundet;
     return rest;
 }
 
-// The antiderivative F(x) = sum c_k x^(k+1) / (k+1), F(0) = 0, with its coefficients and
-// values as double-doubles: an integral F(b) - F(a) keeps its digits where F is far larger than
-// the integral, as between the zeros of x^5 - 5000x^4 + ... - 999995000004001, where F is of
-// order 1e19 and the areas of order 1.
+// The antiderivative F(x) = sum c_k x^(k+1) / (k+1), F(0) = 0, of the typed polynomial (its
+// coefficients as the decimals they stand for), with its coefficients and values as
+// double-doubles and a bound on each value: an integral F(b) - F(a) keeps its digits where F is
+// far larger than the integral, as between the zeros of x^5 - 5000x^4 + ... - 999995000004001,
+// where F is of order 1e19 and the areas of order 1, and the integral of x - 0.15 from 0.1 to 0.2
+// is 0, not the binary error of 0.15.
 struct Stammfunktion {
     std::array<Zwei, 11> k{};
     int grad = 0;
 
     explicit Stammfunktion(const PolynomT& p) : grad(p.grad() + 1) {
-        for (int i = 1; i <= grad; ++i)
-            k[static_cast<std::size_t>(i)] = numerik::DurchGanzzahl(
-                p.Koeff[static_cast<std::size_t>(i - 1)], static_cast<double>(i));
+        const std::array<Zwei, 10> c = numerik::Dezimalkoeffizienten(p);
+        for (int i = 1; i <= grad; ++i) {
+            const Zwei& ci = c[static_cast<std::size_t>(i - 1)];
+            const auto teiler = static_cast<double>(i);
+            k[static_cast<std::size_t>(i)] =
+                numerik::Plus(numerik::DurchGanzzahl(ci.hi, teiler), {ci.lo / teiler, 0.0});
+        }
     }
-    Zwei operator()(double x) const { return numerik::KompensiertHornerZwei(k, grad, x); }
+    numerik::WertZwei operator()(Zwei x) const {
+        return numerik::HornerZwei(k, grad, x, numerik::kDezimalEingabe);
+    }
 };
+
+// b - a, with the bound of the difference: both values' and the subtraction's.
+numerik::WertZwei Zuwachs(const numerik::WertZwei& b, const numerik::WertZwei& a) {
+    const Zwei d = numerik::Plus(b.wert, numerik::Minus(a.wert));
+    return {d, b.fehler + a.fehler + numerik::kEinheitZwei * std::fabs(d.hi)};
+}
 
 }  // namespace
 
@@ -244,24 +390,24 @@ struct Zerlegung {
 Zerlegung Zerlegt(const PolynomT& p) {
     const int n = p.grad();
     Zerlegung z;
-    std::vector<Teiler> teiler;
-    Ableitungen abl(p, n);
-    Unsicherheit unsicher{};
-    for (int i = 0; i <= n; ++i)
-        unsicher[static_cast<std::size_t>(i)] =
-            numerik::Unsicher(p.Koeff[static_cast<std::size_t>(i)]);
+    Teilung gehalten{AlsGehalten(p), {}};
+    std::optional<Teilung> getippt = Teilung{AlsGetippt(p), {}};
+    if (Gleich(getippt->eingaben, gehalten.eingaben)) getippt.reset();
+    Ableitungen ablG(gehalten.eingaben.k, n);
+    std::optional<Ableitungen> ablT;
+    if (getippt) ablT.emplace(getippt->eingaben.k, n);
     for (const Stelle& st : KritischeStellen(p)) {
         if (!st.nullstelle) continue;
         double x = st.x;
         polynom::RundnfAusg(x);
         const std::string faktor = Faktor(x);
-        const Teiler t = Verfeinert(unsicher, abl, n, st);
-        for (int i = 0; i < st.vielfachheit && static_cast<int>(teiler.size()) < n; ++i) {
+        for (int i = 0; i < st.vielfachheit && static_cast<int>(z.faktoren.size()) < n; ++i)
             z.faktoren.push_back(faktor);
-            teiler.push_back(t);
-        }
+        const std::size_t anzahl = z.faktoren.size();
+        gehalten.teiler.resize(anzahl, Verfeinert(gehalten.eingaben, ablG, n, st));
+        if (getippt) getippt->teiler.resize(anzahl, Verfeinert(getippt->eingaben, *ablT, n, st));
     }
-    z.rest = teiler.empty() ? p : Rest(p, unsicher, teiler);
+    z.rest = z.faktoren.empty() ? p : Rest(p, gehalten, getippt);
     return z;
 }
 
@@ -302,9 +448,12 @@ std::string PolynomT::NullstellenString() const {
     return s;
 }
 
+// The bounds as typed: a and b as the decimals they stand for.
 double PolynomT::Integral(double a, double b) const {
     const Stammfunktion f(*this);
-    return numerik::AlsDouble(numerik::Plus(f(b), numerik::Minus(f(a))));
+    const numerik::WertZwei i =
+        Zuwachs(f(numerik::AlsDezimalzahl(b)), f(numerik::AlsDezimalzahl(a)));
+    return numerik::AngezeigterWert(i.wert, i.fehler);
 }
 
 void PolynomT::Nullstellenmenge(std::vector<double>& z) const {
@@ -312,18 +461,23 @@ void PolynomT::Nullstellenmenge(std::vector<double>& z) const {
     polynom::FindeKP(*this, kp, z);
 }
 
-// For degree below 1 the search leaves z empty: no zeros, no area.
+// For degree below 1 the search leaves z empty: no zeros, no area. The zeros are the Doubles
+// the search found; the areas are summed in double-double and shown once.
 double PolynomT::Umrandet() const {
     std::vector<double> z;
     Nullstellenmenge(z);
-    double a = 0.0;
-    if (z.empty() || z[0] <= 1) return a;
+    if (z.empty() || z[0] <= 1) return 0.0;
     const Stammfunktion f(*this);
-    Zwei links = f(z[1]);
+    numerik::WertZwei summe;
+    numerik::WertZwei links = f({z[1], 0.0});
     for (std::size_t k = 1; k + 1 < z.size(); ++k) {
-        const Zwei rechts = f(z[k + 1]);
-        a = a + Abs(numerik::AlsDouble(numerik::Plus(rechts, numerik::Minus(links))));
+        const numerik::WertZwei rechts = f({z[k + 1], 0.0});
+        numerik::WertZwei flaeche = Zuwachs(rechts, links);
+        if (flaeche.wert.hi < 0.0) flaeche.wert = numerik::Minus(flaeche.wert);
+        summe = {numerik::Plus(summe.wert, flaeche.wert), summe.fehler + flaeche.fehler};
         links = rechts;
     }
-    return a;
+    summe.fehler +=
+        numerik::kEinheitZwei * static_cast<double>(z.size()) * std::fabs(summe.wert.hi);
+    return numerik::AngezeigterWert(summe.wert, summe.fehler);
 }

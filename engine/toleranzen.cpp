@@ -1,5 +1,4 @@
 // Snapping, rounding and the zero test shared by the engine and the workbench.
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -21,13 +20,10 @@ void RundnfAusg(double& x) {
     x = numerik::AusgabeGefangen(x);
 }
 
-// Where x · 10^n is no finite number (or the scale vanishes) rounding would make an infinity
-// or NaN out of a finite x; x is then returned as it is.
+// The rounded cell never contradicts the unrounded text: the digits Str writes are rounded, not
+// the Double, whose binary error would decide a half (0.145 is held as 0.14499999999999999).
 double Gerundet(std::int32_t n, double x) {
-    const double skala = Pow(10, n);
-    const double t = x * skala;
-    if (!std::isfinite(x) || !std::isfinite(t) || skala == 0.0) return x;
-    return Round(t) / skala;
+    return numerik::NachkommaGerundet(x, n);
 }
 
 // Exact on the magnitudes as whole numbers; the one result beyond Int64, 2^63, saturates.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/Dezimal.h"
+#include "framework/Text.h"
 
 namespace {
 
@@ -83,6 +84,53 @@ TEST(EngineDezimal, SumOfTypedNumbers) {
     EXPECT_EQ(numerik::KurzeSumme(0.123456789012345, 1e-14), 0.123456789012355);
     const double rest = 1.0 + std::ldexp(1.0, -52);  // no decimal a user types
     EXPECT_EQ(numerik::KurzeSumme(rest, -1.0), 2e-16);
+}
+
+// A Double that is the nearest to a decimal of at most 15 digits stands for that decimal: as a
+// double-double it is the decimal to some 100 bits, so ten typed 0.1 sum to 1; a Double that is
+// no such decimal's nearest stands for itself.
+TEST(EngineDezimal, TypedDecimalsAsDoubleDoubles) {
+    using numerik::StehtFuerKurzeDezimalzahl;
+    for (double x : {0.0, 0.1, -2.36, 0.5, 1e23, 1.5e-30, 123456789012345.0})
+        EXPECT_TRUE(StehtFuerKurzeDezimalzahl(x)) << x;
+    for (double x : {0.1 + 0.2, 1.0 / 3.0, std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(StehtFuerKurzeDezimalzahl(x)) << x;
+
+    EXPECT_EQ(numerik::AlsDezimalzahl(0.5).lo, 0.0);
+    EXPECT_EQ(numerik::AlsDezimalzahl(0.1 + 0.2).lo, 0.0);
+    EXPECT_EQ(numerik::AlsDezimalzahl(0.1).lo, -5.551115123125783e-18);
+    EXPECT_EQ(numerik::AlsDezimalzahl(-0.1).lo, 5.551115123125783e-18);
+    // 1e23 is 8388608 above its nearest Double, and beyond 10^22 the powers of ten are
+    // double-doubles themselves.
+    EXPECT_NEAR(numerik::AlsDezimalzahl(1e23).lo, 8388608.0, 1e-6);
+
+    numerik::Zwei summe;
+    for (int i = 0; i < 10; ++i) summe = numerik::Plus(summe, numerik::AlsDezimalzahl(0.1));
+    EXPECT_LE(std::fabs(numerik::AlsDouble(numerik::Plus(summe, {-1.0, 0.0}))), 1e-30);
+    // 1.5e-30 times 10^30, by the exact powers 10^15.
+    const numerik::Zwei winzig = numerik::AlsDezimalzahl(1.5e-30);
+    const numerik::Zwei mal = numerik::Mal(numerik::Mal(winzig, 1e15), 1e15);
+    EXPECT_LE(std::fabs(numerik::AlsDouble(numerik::Plus(mal, {-1.5, 0.0}))), 1e-29);
+}
+
+// A value is shown by a Double whose 15 digits are its own: 1 + 5e-15 - 1e-25 rounds to 1 at 15
+// digits, although its nearest Double, 1 + 23 * 2^-52, writes 1.00000000000001. A value that
+// cannot be told from 0 is 0.
+TEST(EngineDezimal, ShownValueHasTheValuesDigits) {
+    const numerik::Zwei halb =
+        numerik::Plus({1.0, 0.0}, numerik::AlsDezimalzahl(0.000000000000005));
+    const numerik::Zwei darunter = numerik::Plus(halb, {-1e-25, 0.0});
+    const numerik::Zwei darueber = numerik::Plus(halb, {1e-25, 0.0});
+    EXPECT_EQ(Str(numerik::AlsDouble(darunter)), "1.00000000000001");
+    EXPECT_EQ(Str(numerik::AngezeigterWert(darunter, 1e-30)), "1");
+    EXPECT_EQ(Str(numerik::AngezeigterWert(darueber, 1e-30)), "1.00000000000001");
+    EXPECT_EQ(numerik::AngezeigterWert(darueber, 1e-30), numerik::AlsDouble(darueber));
+    EXPECT_LE(std::fabs(numerik::AngezeigterWert(darunter, 1e-30) - 1.000000000000005), 0x1p-52);
+
+    EXPECT_EQ(numerik::AngezeigterWert({1e-34, 0.0}, 1e-33), 0.0);
+    EXPECT_EQ(numerik::AngezeigterWert({-1e-34, 0.0}, 1e-33), 0.0);
+    // Where the bound leaves the 15th digit open, the Double nearest the value.
+    EXPECT_EQ(numerik::AngezeigterWert(darunter, 1e-14), numerik::AlsDouble(darunter));
 }
 
 }  // namespace

@@ -9,28 +9,13 @@
 #include "engine/Dienste.h"
 #include "engine/Nullstellensuche.h"
 #include "framework/Text.h"
+#include "tests/dezimalbruch.h"
 #include "tests/dezimaltext.h"
 #include "tests/engine_polynome.h"
 
 namespace {
 
 using EngineFaktorrest = ::testing::Test;
-
-// (x - a)(x - b)(x^2 + p x + q) for a, b, p, q in hundredths, as exact hundredths^4.
-std::vector<std::int64_t> Produkt(std::int64_t a, std::int64_t b, std::int64_t p, std::int64_t q) {
-    // Each factor scaled by 100: (100x - a), (100x - b), (10000x^2 + 100p x + 100q).
-    std::vector<std::int64_t> c = {1};
-    const auto mal = [&c](const std::vector<std::int64_t>& f) {
-        std::vector<std::int64_t> d(c.size() + f.size() - 1, 0);
-        for (std::size_t i = 0; i < c.size(); ++i)
-            for (std::size_t j = 0; j < f.size(); ++j) d[i + j] += c[i] * f[j];
-        c = d;
-    };
-    mal({-a, 100});
-    mal({-b, 100});
-    mal({100 * q, 100 * p, 10000});
-    return c;  // coefficient k over 10^8
-}
 
 // (x - a)(x - b)(x^2 + p x + q) with a, b, p, q of one or two decimals and no real zero of the
 // quadratic, typed as its expanded term: the remainder is x^2 + p x + q, each the Double of the
@@ -52,14 +37,9 @@ TEST_F(EngineFaktorrest, TypedQuadraticFactorComesBack) {
         const std::int64_t q = (p * p + 399) / 400 + (stellen(gen) == 1 ? 10 : 1) * abstand(gen);
         if (a == b || 4 * 100 * q <= p * p) continue;
         ++zuege;
-        const std::vector<std::int64_t> c = Produkt(a, b, p, q);
-        std::string text;
-        for (std::size_t k = c.size(); k-- > 0;) {
-            if (c[k] == 0) continue;
-            const std::string z = Dezimaltext(c[k], 8);
-            text +=
-                (c[k] < 0 || text.empty() ? "" : "+") + z + (k > 0 ? "x^" + std::to_string(k) : "");
-        }
+        // Each factor scaled by 100: coefficient k over 10^8.
+        const std::string text =
+            AlsTerm(Ausmultipliziert({{-a, 100}, {-b, 100}, {100 * q, 100 * p, 10000}}), 8);
         PolynomT f;
         bool ok = false;
         polynom::String2Poly(f, text, ok);

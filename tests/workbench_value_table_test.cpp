@@ -235,18 +235,16 @@ TEST_F(Wertetabelle, ShownDigitsComeFromTheValueRoundedOnce) {
     EXPECT_EQ(w->y18F().Text(), "-2.3");
 }
 
-// f' and f'' are the derivatives of the coefficients held, not of their rounded products: f' of
-// 0.1x^3 - 0.3x at 1.0000001 cancels to about 6e-8, where 3 * 0.1 rounded would move it from its
-// 10th digit on. The reference is 113-bit arithmetic on the held coefficients.
-TEST_F(Wertetabelle, DerivativeValuesAreThoseOfTheHeldCoefficients) {
+// f' and f'' are the derivatives of the typed coefficients at the typed x, not of their rounded
+// products nor of the Doubles that carry them: f' of 0.1x^3 - 0.3x at 1.0000001 cancels to
+// 0.3 * 1.00000020000001 - 0.3 = 0.000000060000003, where 3 * 0.1 rounded would move it from its
+// 10th digit on and the Doubles of 0.1, 0.3 and 1.0000001 from its 15th.
+TEST_F(Wertetabelle, DerivativeValuesAreThoseOfTheTypedDecimals) {
     Analysiere("0.1x^3 - 0.3x");
     w->xXF().SetText("1.0000001");
     w->WertB().Push();
-    const __float128 x = 1.0000001, c3 = 0.1, c1 = -0.3;
-    const auto ableitung = static_cast<double>(3 * c3 * x * x + c1);
-    const auto zweite = static_cast<double>(6 * c3 * x);
-    EXPECT_EQ(w->y2XF().Text(), Str(ableitung));
-    EXPECT_EQ(w->y3XF().Text(), Str(zweite));
+    EXPECT_EQ(w->y2XF().Text(), "0.000000060000003");
+    EXPECT_EQ(w->y3XF().Text(), "0.60000006");
 }
 
 TEST_F(Wertetabelle, CountedArrayAsText) {

@@ -35,15 +35,19 @@ void HauptF::AlleWerteBerechnen() {
     // The table holds at most 50 points; beyond that the first 50 are kept, and the count and the
     // paging go by the points kept.
     const int behalten = std::clamp(n, 0, kTabPunkte);
-    // The values of f, f' and f'' are taken from f's coefficients, exact, and rounded once (the
-    // derivatives' rounded coefficients would leave noise where a value cancels), so that the
-    // rounding to the shown decimals starts from the Double nearest the value (f(-sqrt(2.5)) of x^4
-    // - 5x^2 + 4 is -2.25, not -2.2499999999999991, and shows as -2.3 at one decimal).
+    // The values of f, f' and f'' are those of the typed polynomial, its coefficients the
+    // decimals they stand for, at the points found (Doubles), in double-double, and are held as
+    // the Doubles whose 15 digits are the value's (numerik::AbleitungGezeigt), so that the rounding
+    // to the shown decimals starts from the digits a hand computation gives: f(2.36) of
+    // x^2 - 4.72x + 5.0196 is -0.55 and shows as -0.6 at one decimal, f(-sqrt(2.5)) of
+    // x^4 - 5x^2 + 4 is -2.25, not -2.2499999999999991, and shows as -2.3.
+    const std::array<numerik::Zwei, 10> koeff = numerik::Dezimalkoeffizienten(*PP[0]);
+    const int grad = PP[0]->grad();
     for (int i = 1; i <= behalten; ++i) {
         const double x = KPMenge[static_cast<std::size_t>(i)];
         WertTab[0][i] = x;
         for (int k = 0; k <= 2; ++k)
-            WertTab[k + 1][i] = Runden(numerik::AbleitungGenau(*PP[0], k, x));
+            WertTab[k + 1][i] = Runden(numerik::AbleitungGezeigt(koeff, grad, k, {x, 0.0}));
     }
     links = 1;
     rechts = ToInt32(Min(kSpalten, behalten));
@@ -114,11 +118,14 @@ void HauptF::WertB_Action(PushButton&) {
         werkbank::EingabeZahlen({{xXF(), "\u201Ex\u201C bei \u201EWert Berechnen\u201C"}},
                                 "Die Werte werden nicht berechnet.");
     if (!gelesen) return;
-    const double x = gelesen->front();
+    // The typed polynomial at the typed x: both as the decimals they stand for, so that every
+    // digit shown is that of the decimals' value (f' of x^2 - 2x + 1 at 1.0000001 is 0.0000002).
+    const numerik::Zwei x = numerik::AlsDezimalzahl(gelesen->front());
     const std::array<Feld, 3> werte = {&HauptF::y1XF, &HauptF::y2XF, &HauptF::y3XF};
     if (!PP[0]) return;
+    const std::array<numerik::Zwei, 10> koeff = numerik::Dezimalkoeffizienten(*PP[0]);
     for (std::size_t k = 0; k < werte.size(); ++k) {
-        const double wert = numerik::AbleitungGenau(*PP[0], static_cast<int>(k), x);
+        const double wert = numerik::AbleitungGezeigt(koeff, PP[0]->grad(), static_cast<int>(k), x);
         (this->*werte[k])().SetText(werkbank::Zahltext(Runden(wert)));
     }
 }

@@ -1,0 +1,184 @@
+// Every digit shown is the one a hand computation on the typed decimals gives: rounding to n
+// decimals, factor-form remainders and integrals, held against exact arithmetic on the decimals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Dienste.h"
+#include "engine/PolynomT.h"
+#include "framework/Text.h"
+#include "tests/dezimalbruch.h"
+#include "tests/dezimaltext.h"
+
+namespace {
+
+PolynomT Gelesen(const std::string& text) {
+    PolynomT p;
+    bool ok = false;
+    polynom::String2Poly(p, text, ok);
+    EXPECT_TRUE(ok) << text;
+    return p;
+}
+
+// The decimal text rounded half away from zero at n decimals, by hand on its digits: the digit
+// after the n-th decimal decides.
+std::string VonHandGerundet(const std::string& text, int n) {
+    const Dezimalbruch b = AlsBruch(text);
+    if (b.stellen <= n) return text;
+    Ganz q = b.zaehler.Negativ() ? -b.zaehler : b.zaehler;
+    std::uint32_t ziffer = 0;
+    for (int i = n; i < b.stellen; ++i) ziffer = q.Teile(10);
+    if (ziffer >= 5) q = q + 1;
+    if (q.Null()) return "0";
+    const std::string z = q.Ziffern();
+    return Stellentext(z, static_cast<int>(z.size()) - n, b.zaehler.Negativ());
+}
+
+TEST(EngineDezimalwerte, RoundingGoesByTheDigitsShown) {
+    struct Fall {
+        int n;
+        double x;
+        double erwartet;
+    };
+    for (const Fall& f : {
+             Fall{2, -0.145, -0.15},
+             Fall{2, -1.015, -1.02},
+             Fall{2, -1.005, -1.01},
+             Fall{2, -1.255, -1.26},
+             Fall{1, -0.55, -0.6},
+             Fall{2, -2.675, -2.68},
+             Fall{0, 2.5, 3},
+             Fall{0, -2.5, -3},
+             Fall{2, 3.14159, 3.14},
+             Fall{0, 2.4, 2},
+             Fall{3, 0.0005, 0.001},
+             Fall{6, 0.0000004, 0},
+             Fall{6, 999999.9999995, 1e6},
+             Fall{2, 1e300, 1e300},
+             Fall{0, 0.49999999999999994, 1},  // Str writes 0.5
+             Fall{5, 1.0 / 3, 0.33333},
+         }) {
+        EXPECT_EQ(polynom::Gerundet(f.n, f.x), f.erwartet) << f.x << " at " << f.n;
+    }
+    EXPECT_EQ(Str(polynom::Gerundet(2, -0.004)), "0");
+}
+
+// Decimals below 10 that are halves at the n-th decimal, decimals of up to 15 digits, and
+// computed Doubles (thirds, sevenths), at every setting: the rounded value is the hand rounding
+// of the text Str writes.
+TEST(EngineDezimalwerte, SeededRoundingAgainstTheDigits) {
+    std::mt19937_64 zufall(2301);
+    const auto ganz = [&](std::int64_t a, std::int64_t b) {
+        return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
+    };
+    int faelle = 0;
+    int falsch = 0;
+    std::string beispiele;
+    for (int n = 0; n <= 6; ++n) {
+        for (int zug = 0; zug < 600; ++zug) {
+            std::string text;
+            const int art = zug % 3;
+            if (art == 0) {
+                std::int64_t z = ganz(0, 9);
+                for (int i = 0; i < n; ++i) z = 10 * z + ganz(0, 9);
+                text = Dezimaltext((10 * z + 5) * (ganz(0, 1) ? -1 : 1), n + 1);
+            } else if (art == 1) {
+                const int stellen = static_cast<int>(ganz(1, 15));
+                std::int64_t z = ganz(1, 9);
+                for (int i = 1; i < stellen; ++i) z = 10 * z + ganz(0, 9);
+                text =
+                    Dezimaltext(z * (ganz(0, 1) ? -1 : 1), static_cast<int>(ganz(stellen - 1, 16)));
+            } else {
+                text = Str(static_cast<double>(ganz(-100000, 100000)) /
+                           static_cast<double>(ganz(3, 99)));
+            }
+            const double x = Val(text);
+            const double soll = Val(VonHandGerundet(Str(x), n));
+            ++faelle;
+            if (polynom::Gerundet(n, x) != soll) {
+                ++falsch;
+                if (beispiele.size() < 2000)
+                    beispiele += text + " at " + std::to_string(n) + ": " +
+                                 Str(polynom::Gerundet(n, x)) + " for " + Str(soll) + "\n";
+            }
+        }
+    }
+    RecordProperty("roundings", faelle);
+    RecordProperty("roundings_wrong", falsch);
+    std::cout << "rounded " << faelle << ", wrong " << falsch << "\n";
+    EXPECT_EQ(falsch, 0) << beispiele;
+}
+
+// The remainder is the quotient of the typed decimals: no coefficient that is only the binary
+// error of 0.8 or 5.2, and where the zero is irrational, the quotient's own 15 digits
+// (4974.24112135141986... and -141.050815308577076...), not a shorter decimal that the Doubles'
+// rounding would allow (4974.24112136 - 141.0508153086x).
+TEST(EngineDezimalwerte, RemainderIsTheQuotientOfTheTypedDecimals) {
+    EXPECT_EQ(Gelesen("x^3 - 5x^2 + 0,8x - 4").Faktorform(), "( x-5) * (0.8  + x^2  )");
+    EXPECT_EQ(Gelesen("x^4 - 4x^3 + 5,2x^2 - 8,8x + 6,6").Faktorform(),
+              "( x-1) * ( x-3) * (2.2  + x^2  )");
+    const std::string f = Gelesen("x^3 - 210,2x^2 + 14727,79x - 343964,718").Faktorform();
+    EXPECT_EQ(f.substr(f.rfind(" * (")), " * (4974.24112135142  - 141.050815308577x  + x^2  )");
+}
+
+// lead (x - a)(x - b)(x^2 + p x + q) typed expanded, with a, b of one or two decimals, p, q of one
+// and several leading coefficients: the factor form divides by two linear factors and leaves
+// lead (x^2 + p x + q) with the typed decimals' digits.
+TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
+    std::mt19937_64 zufall(2302);
+    const auto ganz = [&](std::int64_t a, std::int64_t b) {
+        return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
+    };
+    const std::vector<std::int64_t> fuehrende = {10, -10, 20, -30, 5, 25, -2, 70, 15};  // tenths
+    int faelle = 0;
+    int falsch = 0;
+    std::string beispiele;
+    while (faelle < 600) {
+        // a, b in hundredths, p, q in tenths, lead in tenths.
+        const auto nullstelle = [&] { return ganz(0, 1) ? 10 * ganz(-50, 50) : ganz(-500, 500); };
+        std::int64_t a = nullstelle(), b = nullstelle();
+        const std::int64_t p = ganz(-30, 30);
+        const std::int64_t q = (p * p) / 40 + ganz(1, 60);
+        if (a == b || 4 * 10 * q <= p * p) continue;
+        if (b < a) std::swap(a, b);
+        const std::int64_t lead = fuehrende[static_cast<std::size_t>(faelle) % fuehrende.size()];
+        // lead/10 (x - a/100)(x - b/100)(x^2 + p/10 x + q/10), each factor scaled to whole
+        // numbers: 10^6 times the polynomial.
+        const std::string text =
+            AlsTerm(Ausmultipliziert({{lead}, {-a, 100}, {-b, 100}, {q, p, 10}}), 6);
+        ++faelle;
+        PolynomT rest;
+        rest.Koeff[0] = Val(Dezimaltext(lead * q, 2));
+        rest.Koeff[1] = Val(Dezimaltext(lead * p, 2));
+        rest.Koeff[2] = Val(Dezimaltext(lead, 1));
+        // The remainder after the two linear factors: the zeros' digits are the search's.
+        const std::string soll = " * (" + rest.Term2String() + ")";
+        const std::string ist = Gelesen(text).Faktorform();
+        const std::size_t ende = ist.rfind(" * (");
+        const bool zweiFaktoren = std::count(ist.begin(), ist.end(), '*') == 2;
+        if (!zweiFaktoren || ende == std::string::npos || ist.substr(ende) != soll) {
+            ++falsch;
+            if (beispiele.size() < 3000) beispiele += text + ": " + ist + "\n";
+        }
+    }
+    RecordProperty("factor_forms", faelle);
+    RecordProperty("factor_forms_wrong", falsch);
+    std::cout << "factor forms " << faelle << ", wrong " << falsch << "\n";
+    EXPECT_EQ(falsch, 0) << beispiele;
+}
+
+// The integral between the typed bounds is that of the typed decimals: 0 where it is 0, not the
+// binary error of 0.15; its 15 digits where the antiderivative's values are far larger.
+TEST(EngineDezimalwerte, IntegralOfTheTypedDecimals) {
+    EXPECT_EQ(Str(Gelesen("x - 0,15").Integral(0.1, 0.2)), "0");
+    EXPECT_EQ(Str(Gelesen("-x^3 + 12,2x^2 + 19,55x - 27").Integral(12.8, 14.2)),
+              "-6.47126666666667");
+    EXPECT_EQ(Str(Gelesen("0,3x^2 - 0,1").Integral(-0.7, 0.7)), "-0.0714");
+}
+
+}  // namespace
