@@ -45,7 +45,9 @@ bool IstNull(double v);
 double Runden(double x);
 // x snapped to the nearest whole number when within 5e-05 of it: a zero as it is written.
 void RundnfAusg(double& x);
-// x rounded to n decimals (halves away from zero); x itself where x · 10^n is no finite number.
+// The decimal Str writes of x (15 significant digits) rounded to n decimals, halves away from
+// zero, so the rounded cell agrees with the unrounded text; x itself where it has no more
+// decimals than n or is not finite.
 double Gerundet(std::int32_t n, double x);
 // kept: the greatest common divisor of |a| and |b|; ggT(0, 0) is 0.
 std::int64_t ggT(std::int64_t a, std::int64_t b);
