@@ -256,9 +256,16 @@ void Ebenen(Suche& s) {
             // derivatives polished (the ends beside them are funde[j - 1] and funde[j]).
             if (std::fabs(x - Round(x)) < numerik::kFangPunkt) {
                 const double ganz = Round(x);
-                const double lo = j == 0 ? -s.ende : s.Ende(funde[j - 1], ganz);
-                const double hi = j == u ? s.ende : s.Ende(funde[j], ganz);
+                const double lo = j == 0 ? -s.ende : s.Ende(funde[j - 1], x, ganz);
+                const double hi = j == u ? s.ende : s.Ende(funde[j], x, ganz);
                 x = numerik::PunktGefangen(a, x, lo, hi);
+                // The point as left can lie on the whole number itself (a bracket's midpoint, 0
+                // among them) where A(m) does not vanish: where a lower derivative vanishes there
+                // exactly, the point would be taken for that zero and its own lost (f''
+                // of -1.2x + 0.000000000000003x^2 + 6000000000000x^3 vanishes at -1.7e-28, f at
+                // 0). It takes its polished place.
+                if (x == ganz && !numerik::ImRauschen(a, ganz))
+                    x = numerik::Eingegrenzt(a, h.m, h.a, h.b, h.va) + 0.0;
             }
             funde.Dazu({x, m, h, x == h.m ? kOffen : x, kUngefragt}, j, steigung);
         }
