@@ -207,12 +207,13 @@ QPoly Eingabenbewegung(const Referenz& r, const std::vector<Stelle>& stellen, co
 
 class EngineSucheReferenz : public ::testing::Test {
   protected:
-    // p as the window holds it: its term written and read back.
+    // p as the window holds it: each coefficient written as its term writes it (Str) and read
+    // back (Val), as the reader reads it. Taken coefficient by coefficient: the reader refuses
+    // numbers beyond the range it takes, and these families try the search on coefficients
+    // beyond it too (up to 1e54).
     PolynomT Gelesen(const PolynomT& p) {
         PolynomT q;
-        bool ok = false;
-        polynom::String2Poly(q, p.Term2String(), ok);
-        EXPECT_TRUE(ok);
+        for (std::size_t i = 0; i < q.Koeff.size(); ++i) q.Koeff[i] = Val(Str(p.Koeff[i]));
         return q;
     }
 

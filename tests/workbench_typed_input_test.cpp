@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "framework/Text.h"
 #include "workbench_fixture.h"
 
@@ -107,6 +108,107 @@ TEST_F(GetippteEingabe, RefusedTextLeavesEverythingAndSaysWhichCharacter) {
     Analysiere("x^2,5");
     EXPECT_EQ(Meldungen(), std::vector<std::string>{kNichtVerwertbar});
     EXPECT_EQ(Jetzt(), vorher);
+}
+
+// A number outside the range the program takes (magnitudes 1e-15 to 1e15, and 0), or one that
+// would be read as 0 or as no finite number, refuses the text with the reason on the second line:
+// the number and the range. Nothing changes.
+TEST_F(GetippteEingabe, ANumberOutsideTheRangeRefusesTheTextAndIsNamed) {
+    w->vonF().SetText("0");
+    w->bisF().SetText("2");
+    Analysiere("x^2 - 1");
+    const Stand vorher = Jetzt();
+    struct Fall {
+        std::string getippt;
+        std::string zweiteZeile;  // how the second line begins
+    };
+    const std::string nullen(47, '0');
+    for (const Fall& f : {
+             Fall{"x^5 - 0," + nullen + "1x", "Die Zahl \u201E0.000000000000000000\u2026"},
+             Fall{"x^7 + 4" + std::string(32, '0') + "x^5 + 0," + std::string(37, '0') + "1x^4",
+                  "Die Zahl \u201E4" + std::string(32, '0') + "\u201C ist zu gro\u00DF."},
+             Fall{"x^4 - 5x^2 + 4" + std::string(255, '0'), "Die Zahl \u201E4000"},
+             Fall{"1" + std::string(308, '0') + "x^2 - 1", "Die Zahl \u201E1000"},
+             Fall{"0," + std::string(323, '0') + "1x - 1",
+                  "Die Zahl \u201E0.000000000000000000\u2026"},
+             Fall{"0,0000000000000001x^2 + 1",
+                  "Die Zahl \u201E0.0000000000000001\u201C ist zu "
+                  "klein."},
+             Fall{"600000000000000x + 600000000000000x",
+                  "Zusammengefasst ist der Koeffizient von x \u201E1200000000000000\u201C"},
+         }) {
+        host.Clear();
+        Analysiere(f.getippt);
+        ASSERT_EQ(Meldungen().size(), 1u) << f.getippt;
+        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
+        ASSERT_EQ(zeilen.size(), 2u) << Meldungen()[0];
+        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
+        EXPECT_EQ(zeilen[1].rfind(f.zweiteZeile, 0), 0u) << zeilen[1];
+        EXPECT_TRUE(zeilen[1].ends_with(polynom::Bereichssatz())) << zeilen[1];
+        EXPECT_EQ(Jetzt(), vorher) << f.getippt;
+        EXPECT_EQ(w->x1F().Text(), "") << "the value table stays empty";
+    }
+    // The display slot: g keeps its value, and nothing is said; taken as f, it is refused.
+    host.Clear();
+    w->AnzeigeF().SetText("0,0000000000000001x");
+    w->g_AnzB().Push();
+    EXPECT_EQ(w->Pg->Term2String(), "0");
+    EXPECT_TRUE(Meldungen().empty());
+    w->AnzeigeF().SetText("2" + std::string(15, '0') + "x");
+    w->RZeigB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Zeilen(Meldungen()[0]).size(), 2u);
+    EXPECT_EQ(w->PPP->Term2String(), "- 1  + x^2  ");
+}
+
+// Number fields take the same range: a number outside it is named with its field and the range,
+// the field keeps the text typed and nothing is computed from it.
+TEST_F(GetippteEingabe, ANumberFieldOutsideTheRangeIsRefused) {
+    const std::string winzig = "0," + std::string(323, '0') + "1";  // read as 0 by the Double
+    Analysiere("x^2");
+    w->xXF().SetText(winzig);
+    w->WertB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0],
+              "Im Feld \u201Ex\u201C bei \u201EWert Berechnen\u201C ist die Zahl "
+              "\u201E0,000000000000000000\u20260000000001 (326 Zeichen lang)\u201C zu klein.");
+    EXPECT_EQ(zeilen[1], polynom::Bereichssatz() + " Die Werte werden nicht berechnet.");
+    EXPECT_EQ(w->xXF().Text(), winzig);
+    EXPECT_EQ(w->y1XF().Text(), "");
+
+    // A field that holds no number and one outside the range: one message names both.
+    host.Clear();
+    w->vonF().SetText("a");
+    w->bisF().SetText("-0,0000000000000001");
+    w->IntegralB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    zeilen = Zeilen(Meldungen()[0]);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_TRUE(Enthaelt(zeilen[0], "\u201Evon\u201C") && Enthaelt(zeilen[0], "keine Zahl"));
+    EXPECT_EQ(zeilen[1],
+              "Im Feld \u201Ebis\u201C des Integrals ist die Zahl \u201E-0,0000000000000001\u201C "
+              "zu klein.");
+    EXPECT_TRUE(Enthaelt(zeilen[2], polynom::Bereichssatz()));
+    EXPECT_TRUE(zeilen[2].ends_with("Das Integral wird nicht berechnet."));
+    EXPECT_EQ(w->IntegralF().Text(), "\u2014");
+
+    // Support points and the shift vector: f stays.
+    for (TextField* feld : {&w->yF1(), &w->yVF()}) {
+        host.Clear();
+        w->xF0().SetText("1");
+        w->xF1().SetText("2");
+        w->yF1().SetText(feld == &w->yF1() ? "1000000000000000,5" : "1");
+        w->xVF().SetText("1");
+        w->yVF().SetText(feld == &w->yVF() ? "0,00000000000000099" : "0");
+        (feld == &w->yF1() ? w->InterploierB() : w->VerschiebeB()).Push();
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(Meldungen()[0], feld == &w->yF1() ? "zu gro\u00DF." : "zu klein."))
+            << Meldungen()[0];
+        EXPECT_TRUE(Meldungen()[0].ends_with("f bleibt unver\u00E4ndert.")) << Meldungen()[0];
+        EXPECT_EQ(w->PPP->Term2String(), "x^2  ");
+    }
 }
 
 TEST_F(GetippteEingabe, TheDisplaySlotIsReadByTheSameRules) {
