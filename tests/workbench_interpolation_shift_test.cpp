@@ -87,6 +87,25 @@ TEST_F(Stuetzstellen, TwoAndThreePoints) {
     EXPECT_EQ(w->AusgF2().Text(), "0");
 }
 
+// The polynomial taken passes through the points typed: where the shortest decimals within their
+// bounds would miss them (-785.806888159 + 11.77720229972x + ... gave 1.46000000017 at -8.8), the
+// coefficients stay as computed.
+TEST_F(Stuetzstellen, ThePolynomialPassesThroughThePointsTyped) {
+    w->AufAbPfeil().PressUp();
+    w->AufAbPfeil().PressUp();
+    Punkte({{"-8,8", "1,46"}, {"-8,7", "6,59"}, {"3,8", "4,03"}, {"-8,9", "-4,56"}});
+    w->InterploierB().Push();
+    EXPECT_EQ(w->EingF().Text(),
+              "- 785.806888159086  + 11.7772022997164x  + 39.5067071616097x^2  + "
+              "3.18207224097023x^3  ");
+    for (const auto& [x, y] : {std::pair{"-8.8", 1.46}, {"-8.7", 6.59}, {"3.8", 4.03}}) {
+        w->xXF().SetText(x);
+        w->WertB().Push();
+        EXPECT_NEAR(Val(w->y1XF().Text()), y, 1e-11) << x;
+    }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 TEST_F(Stuetzstellen, ArrowsMoveTheCountWithinTwoToSix) {
     w->AufAbPfeil().PressDown();
     EXPECT_EQ(w->sstellen().Text(), "2");
