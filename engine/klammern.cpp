@@ -163,6 +163,14 @@ double Eingeengt(Halbierung& h, const Ableitung& a, double anfang) {
     }
     return steigung;
 }
+// A bracket wider than this part of its point's distance from 0 leaves the point unknown.
+constexpr double kUngenau = 0x1p-10;
+
+// The zero of a in the bracket the narrowing left, polished; + 0.0 writes 0 as 0, not -0.
+double Poliert(const Halbierung& h, const Ableitung& a) {
+    return numerik::Eingegrenzt(a, h.m, h.a, h.b, h.va) + 0.0;
+}
+
 // Where A(m)'s Taylor polynomial of degree 2 at x first crosses 0 from x in the direction
 // richtung (1 or -1), from A(m)'s value w there. NaN where it does not cross 0 that way.
 double TaylorNull(double x, double w, const Taylor& t, int richtung) {
@@ -252,6 +260,12 @@ void Ebenen(Suche& s) {
             Halbierung h{ende[j], ende[j + 1], vorzeichen[j], vorzeichen[j + 1]};
             const double steigung = Eingeengt(h, a, Anfang(s, funde, m, j, werte[j], werte[j + 1]));
             double x = h.m + 0.0;
+            // Within a bracket of 1e-11, a point next to 0 is not known to a tenth of itself,
+            // not even its sign or its order among the points beside it: the zeros of f and its
+            // derivatives beside a multiple zero at 0 lie 1e-12 to 1e-30 apart. Such a point
+            // takes its polished place at once, so that the levels below search between the
+            // points where they lie.
+            if (h.b - h.a > kUngenau * std::fabs(x)) x = Poliert(h, a);
             // The snap asks where the interval's ends truly lie: the points of the higher
             // derivatives polished (the ends beside them are funde[j - 1] and funde[j]).
             if (std::fabs(x - Round(x)) < numerik::kFangPunkt) {
@@ -264,8 +278,7 @@ void Ebenen(Suche& s) {
                 // exactly, the point would be taken for that zero and its own lost (f''
                 // of -1.2x + 0.000000000000003x^2 + 6000000000000x^3 vanishes at -1.7e-28, f at
                 // 0). It takes its polished place.
-                if (x == ganz && !numerik::ImRauschen(a, ganz))
-                    x = numerik::Eingegrenzt(a, h.m, h.a, h.b, h.va) + 0.0;
+                if (x == ganz && !numerik::ImRauschen(a, ganz)) x = Poliert(h, a);
             }
             funde.Dazu({x, m, h, x == h.m ? kOffen : x, kUngefragt}, j, steigung);
         }

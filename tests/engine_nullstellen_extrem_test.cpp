@@ -60,9 +60,12 @@ QPoly Nullstellen(QPoly c) {
         Quad schranke = 0;
         for (std::size_t i = 0; i + 1 < g.size(); ++i)
             schranke = std::max(schranke, Betrag(g[i] / g.back()));
-        QPoly enden = {-(schranke + 1)};
+        // Beyond Cauchy's bound 1 + max |g_i / g_n|, taken twice: a zero can lie on the bound as
+        // rounded.
+        schranke = 2 * (schranke + 1);
+        QPoly enden = {-schranke};
         for (Quad x : Nullstellen(Abgeleitet(g))) enden.push_back(x);
-        enden.push_back(schranke + 1);
+        enden.push_back(schranke);
         for (std::size_t i = 0; i + 1 < enden.size(); ++i) {
             Quad a = enden[i], b = enden[i + 1];
             const int za = Zeichen(Wert(g, a));
@@ -302,6 +305,25 @@ TEST(EngineSucheExtrem, HugeAndTinyCoefficientsTogether) {
             p.Koeff[static_cast<std::size_t>(j)] = negativ(gen) ? -c : c;
         }
         ASSERT_TRUE(ImBereich(p));
+        ASSERT_TRUE(Richtig(p));
+    }
+}
+
+// Only huge and tiny coefficients: each from 1e12 to 1e15 or from 1e-15 to 1e-12 in magnitude.
+TEST(EngineSucheExtrem, OnlyHugeAndTinyCoefficients) {
+    std::mt19937_64 gen(2412);
+    std::uniform_int_distribution<int> grad(1, 9);
+    std::uniform_real_distribution<double> klein(-15.0, -12.0), gross(12.0, 14.99);
+    std::bernoulli_distribution dabei(0.5), negativ(0.5), riesig(0.5);
+    for (int zug = 0; zug < 5000; ++zug) {
+        PolynomT p;
+        const int n = grad(gen);
+        for (int j = 0; j <= n; ++j) {
+            if (j < n && !dabei(gen)) continue;
+            const double c =
+                std::clamp(Getippt(gen, riesig(gen) ? gross(gen) : klein(gen)), 1e-15, 1e15);
+            p.Koeff[static_cast<std::size_t>(j)] = negativ(gen) ? -c : c;
+        }
         ASSERT_TRUE(Richtig(p));
     }
 }
