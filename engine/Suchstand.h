@@ -118,6 +118,9 @@ struct Suche {
         return c != 0;
     }
 
+    // How far the brackets of all points reach once all are found (Weite).
+    Reichweite reichweite = {kUnendlich, kUnendlich};
+
     // Twice KlarSchranke(j) for f, f' and f'' (where the degree has them) once all points are
     // found: the bound of the quick noise test for every point at once (infinite until then).
     std::array<double, 3> klar = {kUnendlich, kUnendlich, kUnendlich};

@@ -273,12 +273,12 @@ void Ebenen(Suche& s) {
                 const double lo = j == 0 ? -s.ende : s.Ende(funde[j - 1], x, ganz);
                 const double hi = j == u ? s.ende : s.Ende(funde[j], x, ganz);
                 x = numerik::PunktGefangen(a, x, lo, hi);
-                // The point as left can lie on the whole number itself (a bracket's midpoint, 0
-                // among them) where A(m) does not vanish: where a lower derivative vanishes there
-                // exactly, the point would be taken for that zero and its own lost (f''
-                // of -1.2x + 0.000000000000003x^2 + 6000000000000x^3 vanishes at -1.7e-28, f at
-                // 0). It takes its polished place.
-                if (x == ganz && !numerik::ImRauschen(a, ganz)) x = Poliert(h, a);
+                // The point as left can lie on the whole number itself, a bracket's midpoint,
+                // where A(m) does not vanish (its bracket did not shrink onto it): where a lower
+                // derivative vanishes there exactly, the point would be taken for that zero and
+                // its own lost. It takes its polished place.
+                if (x == h.m && x == ganz && h.a < h.b && !numerik::ImRauschen(a, ganz))
+                    x = Poliert(h, a);
             }
             funde.Dazu({x, m, h, x == h.m ? kOffen : x, kUngefragt}, j, steigung);
         }

@@ -154,28 +154,34 @@ std::pair<double, double> Monoton(Suche& s, std::size_t von, int k, double x) {
 // strictly between the points beside it, each where it truly lies as far as that snap matters.
 // They are the nearest zeros of A(k + 1) on either side, the cluster's own among them, between
 // which A(k) is monotonic, and the nearest points of the search outside the cluster, which the
-// snap may neither pass nor land on. All points are asked, not only those next to the cluster in
-// the order the search left them: where points lie closer together than a bracket is wide, that
-// order need not be theirs (200000x^6 - 0.000001x^5 has the zero 5e-12, and beside it points of
-// f' and f'' at 4.2e-12 and 3.3e-12, whose brackets all reach past 0). A point at x itself
-// leaves no room.
+// snap may neither pass nor land on. They are sought by where they lie, not by their order as the
+// search left them: where points lie closer together than a bracket is wide, that order need not
+// be theirs (200000x^6 - 0.000001x^5 has the zero 5e-12, and beside it points of f' and f'' at
+// 4.2e-12 and 3.3e-12, whose brackets all reach past 0). Each point lies within the widest
+// bracket of where it was left, so beyond the cluster the search goes outwards until the points
+// as left lie further out than the nearest found by that much. A point at x itself leaves no room.
 std::pair<double, double> Fangbereich(Suche& s, Haufen h, int k, double x) {
     const double ganz = Round(x);
+    const double breite = s.reichweite.breite;
     double lo = -s.ende;
     double hi = s.ende;
-    for (std::size_t i = 0; i < s.funde.size(); ++i) {
-        Fund& f = s.funde[i];
-        if (h.von <= i && i < h.bis && f.stufe != k + 1) continue;
+    bool frei = true;
+    const auto beiseite = [&](Fund& f) {
         const double stelle = s.Ende(f, x, ganz);
         if (stelle < x) {
             lo = std::max(lo, stelle);
         } else if (stelle > x) {
             hi = std::min(hi, stelle);
         } else {
-            return {x, x};
+            frei = false;
         }
-    }
-    return {lo, hi};
+    };
+    for (std::size_t i = h.von; i < h.bis; ++i)
+        if (s.funde[i].stufe == k + 1) beiseite(s.funde[i]);
+    for (std::size_t i = h.von; i-- > 0 && s.funde[i].x + breite >= lo;) beiseite(s.funde[i]);
+    for (std::size_t i = h.bis; i < s.funde.size() && s.funde[i].x - breite <= hi; ++i)
+        beiseite(s.funde[i]);
+    return frei ? std::pair{lo, hi} : std::pair{x, x};
 }
 
 // The cluster's estimate as a zero of A(k), from its representative f: f itself where it is the
@@ -278,9 +284,9 @@ std::vector<Stelle> Gesucht(const PolynomT& P) {
     for (int j = 0; j <= n - 1; ++j)
         numerik::AbleitungVon(f.Koeff, abstand, n, j, s.A[static_cast<std::size_t>(j)]);
     suche::Ebenen(s);
-    const Suche::Reichweite reichweite = s.Weite();
+    s.reichweite = s.Weite();
     for (int j = 0; j <= std::min(2, n - 1); ++j)
-        s.klar[static_cast<std::size_t>(j)] = 2.0 * s.KlarSchranke(j, reichweite);
+        s.klar[static_cast<std::size_t>(j)] = 2.0 * s.KlarSchranke(j, s.reichweite);
 
     std::vector<Stelle> stellen;
     stellen.reserve(s.funde.size());
