@@ -161,6 +161,32 @@ TEST_F(GetippteEingabe, ANumberOutsideTheRangeRefusesTheTextAndIsNamed) {
     EXPECT_EQ(w->PPP->Term2String(), "- 1  + x^2  ");
 }
 
+// Inside the range what is typed is analysed: the zero 5e-12 beside the fivefold zero 0 is a
+// critical point of the table with the zeros of f' and f'' between them; the largest and the
+// smallest coefficients together give finite values, f' of 1e15x^2 - 1 at 0 is 0, and the zeros
+// of 1e-15x^2 - 1e15 lie at -1e15 and 1e15.
+TEST_F(GetippteEingabe, NumbersAtTheEndsOfTheRangeAreAnalysed) {
+    Analysiere("200000x^6 - 0,000001x^5");
+    ASSERT_EQ(w->KPAnzahl, 4);
+    EXPECT_EQ(Str(w->KPMenge[1]), "0");
+    EXPECT_EQ(Str(w->KPMenge[4]), "0.000000000005");
+    EXPECT_EQ(w->x4F().Text(), "0") << "at one decimal";
+
+    Analysiere("1000000000000000x^2 - 1");
+    w->xXF().SetText("0");
+    w->WertB().Push();
+    EXPECT_EQ(w->y1XF().Text(), "-1");
+    EXPECT_EQ(w->y2XF().Text(), "0");
+    EXPECT_EQ(w->y3XF().Text(), "2000000000000000");
+
+    Analysiere("0,000000000000001x^2 - 1000000000000000");
+    EXPECT_EQ(w->AusgF2().Text(), "-1000000000000000  ,  1000000000000000");
+    w->xXF().SetText("1000000000000000");
+    w->WertB().Push();
+    EXPECT_EQ(w->y2XF().Text(), "2");
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 // Number fields take the same range: a number outside it is named with its field and the range,
 // the field keeps the text typed and nothing is computed from it.
 TEST_F(GetippteEingabe, ANumberFieldOutsideTheRangeIsRefused) {
