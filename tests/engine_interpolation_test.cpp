@@ -14,6 +14,7 @@
 #include "framework/Text.h"
 #include "tests/dezimaltext.h"
 #include "tests/engine_polynome.h"
+#include "tests/engine_quad.h"
 
 namespace {
 
@@ -172,12 +173,6 @@ TEST(EngineInterpolation, DecimalPointsGiveThePolynomialTheyLieOn) {
             ADD_FAILURE() << erwartet.Term2String() << " interpolated as " << p.Term2String();
     }
     EXPECT_EQ(richtig, kZuege);
-}
-
-using Quad = __float128;
-
-Quad Betrag(Quad x) {
-    return x < 0 ? -x : x;
 }
 
 // The polynomial through the points exactly, by Lagrange's basis in GCC's 113-bit __float128.

@@ -17,32 +17,9 @@
 #include "engine/Numerik.h"
 #include "framework/Text.h"
 #include "tests/engine_polynome.h"
+#include "tests/engine_quad.h"
 
 namespace {
-
-using Quad = __float128;
-
-Quad Betrag(Quad x) {
-    return x < 0 ? -x : x;
-}
-
-int Zeichen(Quad v) {
-    return (v > 0) - (v < 0);
-}
-
-using QPoly = std::vector<Quad>;
-
-Quad Wert(const QPoly& c, Quad x) {
-    Quad s = 0;
-    for (std::size_t i = c.size(); i-- > 0;) s = s * x + c[i];
-    return s;
-}
-
-QPoly Abgeleitet(const QPoly& c) {
-    QPoly d;
-    for (std::size_t i = 1; i < c.size(); ++i) d.push_back(c[i] * Quad(i));
-    return d;
-}
 
 // The distinct real zeros of c, ascending. The zero 0 of x^k is taken off exactly; the rest is
 // monotonic between the zeros of its derivative (found the same way), so each sign change there
@@ -183,6 +160,26 @@ bool ImBereich(const PolynomT& p) {
     });
 }
 
+PolynomT Gelesen(const char* text) {
+    PolynomT p;
+    bool ok = false;
+    polynom::String2Poly(p, text, ok);
+    EXPECT_TRUE(ok);
+    return p;
+}
+
+// The counted arrays of the search: the critical points and the zeros.
+struct Gefunden {
+    std::vector<double> kp = {0.0};
+    std::vector<double> ns = {0.0};
+};
+
+Gefunden Gesucht(const PolynomT& p) {
+    Gefunden g;
+    polynom::FindeKP(p, g.kp, g.ns);
+    return g;
+}
+
 // A small zero beside a multiple zero at 0: where the points lie closer together than a bracket
 // is wide, no point is snapped onto 0 or across the points beside it.
 TEST(EngineSucheExtrem, ASmallZeroBesideAMultipleZeroAtNought) {
@@ -200,13 +197,9 @@ TEST(EngineSucheExtrem, ASmallZeroBesideAMultipleZeroAtNought) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
-        PolynomT p;
-        bool ok = false;
-        polynom::String2Poly(p, f.text, ok);
-        ASSERT_TRUE(ok);
+        const PolynomT p = Gelesen(f.text);
         EXPECT_TRUE(Richtig(p));
-        std::vector<double> kp = {0.0}, ns = {0.0};
-        polynom::FindeKP(p, kp, ns);
+        const auto [kp, ns] = Gesucht(p);
         ASSERT_EQ(ns.size(), 3u);
         EXPECT_EQ(ns[1], 0.0);
         EXPECT_NEAR(ns[2], f.klein, 1e-14 * f.klein);
@@ -266,23 +259,15 @@ TEST(EngineSucheExtrem, NumbersAtTheEndsOfTheRange) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
-        PolynomT p;
-        bool ok = false;
-        polynom::String2Poly(p, f.text, ok);
-        ASSERT_TRUE(ok);
+        const PolynomT p = Gelesen(f.text);
         EXPECT_TRUE(Richtig(p));
-        std::vector<double> kp = {0.0}, ns = {0.0};
-        polynom::FindeKP(p, kp, ns);
+        const std::vector<double> ns = Gesucht(p).ns;
         if (f.nullstellen.empty()) continue;
         ASSERT_EQ(ns.size(), f.nullstellen.size() + 1);
         for (std::size_t i = 0; i < f.nullstellen.size(); ++i)
             EXPECT_NEAR(ns[i + 1], f.nullstellen[i], 1e-14 * std::fabs(f.nullstellen[i]));
     }
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, "x^4 - 5x^2 + 1000000000000000", ok);
-    std::vector<double> kp = {0.0}, ns = {0.0};
-    polynom::FindeKP(p, kp, ns);
+    const std::vector<double> kp = Gesucht(Gelesen("x^4 - 5x^2 + 1000000000000000")).kp;
     const double w1 = std::sqrt(2.5), w2 = std::sqrt(5.0 / 6.0);
     const std::vector<double> soll = {5, -w1, -w2, 0, w2, w1};
     ASSERT_EQ(kp.size(), soll.size());

@@ -54,6 +54,20 @@ class GetippteEingabe : public WerkbankTest {
                 f.Koeff,
                 {f.xmin, f.xmax, f.ymin, f.ymax}};
     }
+    // Types the text, which is refused with one message of two lines: the analysis run's first
+    // and a second that begins with `anfang`. Gives the second line ("" where there is none).
+    std::string ZweiteZeile(const std::string& getippt, const std::string& anfang) {
+        host.Clear();
+        Analysiere(getippt);
+        EXPECT_EQ(Meldungen().size(), 1u) << getippt;
+        if (Meldungen().size() != 1) return "";
+        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
+        EXPECT_EQ(zeilen.size(), 2u) << Meldungen()[0];
+        if (zeilen.size() != 2) return "";
+        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
+        EXPECT_EQ(zeilen[1].rfind(anfang, 0), 0u) << zeilen[1];
+        return zeilen[1];
+    }
 };
 
 TEST_F(GetippteEingabe, TextsAreReadAsTheyAreMeant) {
@@ -91,14 +105,7 @@ TEST_F(GetippteEingabe, RefusedTextLeavesEverythingAndSaysWhichCharacter) {
           Fall{"x^2 + 3x - 4 = 0", "Das Zeichen \u201E=\u201C an Stelle 14"},
           Fall{"1/2x^2", "Das Zeichen \u201E/\u201C an Stelle 2"},
           Fall{"0,5x\u00B2 \u2212 2\u20AC", "Das Zeichen \u201E\u20AC\u201C an Stelle 10"}}) {
-        host.Clear();
-        Analysiere(f.getippt);
-        ASSERT_EQ(Meldungen().size(), 1u) << f.getippt;
-        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
-        ASSERT_EQ(zeilen.size(), 2u) << Meldungen()[0];
-        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
-        EXPECT_EQ(zeilen[1].rfind(f.zweiteZeile, 0), 0u) << zeilen[1];
-        EXPECT_EQ(zeilen[1], w->Ablehnungsgrund(f.getippt));
+        EXPECT_EQ(ZweiteZeile(f.getippt, f.zweiteZeile), w->Ablehnungsgrund(f.getippt));
         EXPECT_EQ(Jetzt(), vorher) << f.getippt;
         EXPECT_EQ(w->x1F().Text(), "") << "the value table stays empty";
         EXPECT_TRUE(w->EingF().HasFocus());
@@ -137,14 +144,8 @@ TEST_F(GetippteEingabe, ANumberOutsideTheRangeRefusesTheTextAndIsNamed) {
              Fall{"600000000000000x + 600000000000000x",
                   "Zusammengefasst ist der Koeffizient von x \u201E1200000000000000\u201C"},
          }) {
-        host.Clear();
-        Analysiere(f.getippt);
-        ASSERT_EQ(Meldungen().size(), 1u) << f.getippt;
-        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
-        ASSERT_EQ(zeilen.size(), 2u) << Meldungen()[0];
-        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
-        EXPECT_EQ(zeilen[1].rfind(f.zweiteZeile, 0), 0u) << zeilen[1];
-        EXPECT_TRUE(zeilen[1].ends_with(polynom::Bereichssatz())) << zeilen[1];
+        const std::string zweite = ZweiteZeile(f.getippt, f.zweiteZeile);
+        EXPECT_TRUE(zweite.ends_with(polynom::Bereichssatz())) << zweite;
         EXPECT_EQ(Jetzt(), vorher) << f.getippt;
         EXPECT_EQ(w->x1F().Text(), "") << "the value table stays empty";
     }
