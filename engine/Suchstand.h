@@ -78,7 +78,9 @@ struct Suche {
     // of ganz alone would not do where points lie closer together than a bracket is wide (below
     // 1e-11): there the point as left can lie on the other side of x than the point itself.
     double Ende(Fund& f, double x, double ganz) const {
-        const double abstand = std::max({0.0, std::min(x, ganz) - f.x, f.x - std::max(x, ganz)});
+        const double von = std::min(x, ganz);
+        const double bis = std::max(x, ganz);
+        const double abstand = f.x < von ? von - f.x : (f.x > bis ? f.x - bis : 0.0);
         const bool nahe = abstand <= 2.0 * (f.klammer.b - f.klammer.a);
         return nahe ? Genau(f) : f.x;
     }
