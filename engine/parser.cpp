@@ -324,7 +324,8 @@ Bereich BereichVon(std::string_view zahl, double wert) {
 
 std::string Bereichssatz() {
     return "Zahlen au\u00DFer 0 werden nur mit einem Betrag von 0,000000000000001 bis "
-           "1000000000000000 angenommen: in diesem Bereich sind alle Ergebnisse sicher richtig.";
+           "1000000000000000 angenommen, denn nur in diesem Bereich rechnet das Programm "
+           "verl\u00E4sslich.";
 }
 
 std::string Koeffizientengrund(const std::array<double, 10>& koeff, const std::string& wo) {
