@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/PolynomT.h"
@@ -52,6 +53,39 @@ double Gerundet(std::int32_t n, double x);
 // kept: the greatest common divisor of |a| and |b|; ggT(0, 0) is 0.
 std::int64_t ggT(std::int64_t a, std::int64_t b);
 
+// ---- The range of numbers ----
+
+// Every number the program takes is 0 or has a magnitude from kKleinsterBetrag to
+// kGroessterBetrag: each number typed (a coefficient of a polynomial text, a bound, an x, a
+// support point, a shift) and each coefficient of a polynomial an operation makes into f.
+// Within it, with degree at most 9, no value the program computes overflows or underflows a
+// Double: the search reaches out to at most R = S / |leading coefficient| <= 1e31, where the
+// largest term is 1e15 (1e31)^9 ~ 1e294, and its smallest points other than 0 lie beyond
+// ~1e-33, where the terms that decide a sign are still ~1e-294 or more. So every answer can be
+// right; a number beyond it is refused rather than answered wrongly.
+inline constexpr double kKleinsterBetrag = 1e-15;
+inline constexpr double kGroessterBetrag = 1e15;
+
+enum class Bereich { Drin, ZuKlein, ZuGross };
+
+// Where x lies: 0 and the magnitudes from kKleinsterBetrag to kGroessterBetrag are in range; a
+// number that is not finite is too large.
+Bereich BereichVon(double x);
+// The same for a number wert read from the text zahl (its digits with a point or comma, maybe
+// blanks and a sign): one whose digits are not all 0 but that was read as 0, having underflowed,
+// is too small.
+Bereich BereichVon(std::string_view zahl, double wert);
+// The German sentence that states the range and why it holds.
+std::string Bereichssatz();
+// Why a polynomial with these coefficients cannot be taken: a German sentence that begins with
+// `wo` ("Im Ergebnis") and names the first coefficient outside the range (from the highest power
+// down), written out in full, and its power, followed by Bereichssatz; "" when every coefficient
+// is in range.
+std::string Koeffizientengrund(const std::array<double, 10>& koeff, const std::string& wo);
+// A number's text as a message quotes it: a long one is cut in its middle, so that both its
+// first digits and its last (the 1 of 0.000...001) show.
+std::string Zahlzitat(std::string_view zahl);
+
 // ---- Text ----
 
 // "x" for 1, "x^n" for 2 to 10, "" for every other n.
@@ -63,9 +97,11 @@ std::string xhoch(std::int32_t n);
 std::int32_t String2Poly(PolynomT& target, const std::string& text, bool& ok);
 // One step of the reader: counts it and rejects the text (ok := false) past 500 steps.
 void Whilekontrolle(bool& ok, std::int32_t& schritte);
-// Why String2Poly refuses a text for one of its characters: a German sentence that names the
-// first character it cannot read and says what to type instead; "" when it can read every
-// character (such a text may still be refused for its form, as x^10 or x2 are).
+// Why String2Poly refuses a text, where it is for one of its characters or one of its numbers: a
+// German sentence that names the first character it cannot read and says what to type instead,
+// or that names a number (or a coefficient that like terms add up to) outside the range and
+// states the range; "" otherwise (such a text may still be refused for its form, as x^10 or x2
+// are).
 std::string Ablehnungsgrund(const std::string& text);
 // The text with only the reader's characters "0123456789+-x*.^" left.
 std::string FehlzeichenKillen(const std::string& text);

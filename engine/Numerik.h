@@ -415,13 +415,17 @@ inline double AusgabeGefangen(double x) {
     return Gefangen(x, kFangAusgabe);
 }
 
-// A zero of a found between lo and hi, where a is monotonic, snapped to the nearest whole number
-// N within kFangPunkt only where N lies strictly between them and a still vanishes at N within
-// its noise: so the zero moves onto no other point and past none, no zero is lost, and the value
-// table shows 0 at N where it showed 0 at x. Otherwise the point keeps its own x.
+// A zero x of a, where lo and hi are the points beside it (where a is monotonic, and the other
+// points of the search), snapped to the nearest whole number N within kFangPunkt only where x
+// and N both lie strictly between them and a still vanishes at N within its noise: so the zero
+// moves onto no other point and past none, no zero is lost, and the value table shows 0 at N
+// where it showed 0 at x. Otherwise the point keeps its own x. Where x itself lies outside
+// (lo, hi), the points beside it are not where the caller took them to be, and nothing is
+// moved.
 inline double PunktGefangen(const Ableitung& a, double x, double lo, double hi) {
     const double ganz = Round(x);
-    if (Abs(x - ganz) < kFangPunkt && lo < ganz && ganz < hi && ImRauschen(a, ganz))
+    if (Abs(x - ganz) < kFangPunkt && lo < x && x < hi && lo < ganz && ganz < hi &&
+        ImRauschen(a, ganz))
         return ganz + 0.0;
     return x + 0.0;
 }

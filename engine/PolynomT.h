@@ -57,9 +57,13 @@ class PolynomT {
     // xs[0] holds the number of points N, xs[1..N] and ys[1..N] the points; both arrays have
     // ten elements (N is cut to what they hold). Through distinct points each coefficient is
     // formed in double-double, rounded once, and replaced by the shortest decimal within what
-    // the rounding and the points' own rounding leave open (engine/Dezimal.h). Equal x values
-    // are not looked for: they leave coefficients that are not finite (see IstEndlich).
-    void Interpol(const std::vector<double>& xs, const std::vector<double>& ys);
+    // the rounding and the points' own rounding leave open (engine/Dezimal.h), where the
+    // polynomial so written still passes through the points as closely as the one through them
+    // written with 15 significant digits would; else each stays as rounded. Returns false when
+    // even that misses a point (or a coefficient is not finite): the points lie too far apart
+    // for the arithmetic, and the polynomial is not the one through them. Equal x values are not
+    // looked for: they leave coefficients that are not finite (see IstEndlich).
+    bool Interpol(const std::vector<double>& xs, const std::vector<double>& ys);
     void Nullen();  // kept
     // kept: the quotient of p by (x - b); the remainder is dropped.
     void PdurchxminusB(const PolynomT& p, double b);

@@ -71,11 +71,17 @@ struct Suche {
         return f.genau;
     }
 
-    // Where f's point truly lies, as far as it matters to the whole number ganz: the point
-    // polished where ganz is within reach of its bracket, else as the search left it (the
-    // polished point lies in the bracket, and so does the point as left).
-    double Ende(Fund& f, double ganz) const {
-        const bool nahe = std::fabs(ganz - f.x) <= 2.0 * (f.klammer.b - f.klammer.a);
+    // Where f's point truly lies, as far as it matters to a snap of the point x to the whole
+    // number ganz: the point polished where the stretch from x to ganz comes within reach of its
+    // bracket, else as the search left it. The polished point lies in the bracket, and so does
+    // the point as left, so outside that reach both lie on the same side of x and of ganz. Asking
+    // of ganz alone would not do where points lie closer together than a bracket is wide (below
+    // 1e-11): there the point as left can lie on the other side of x than the point itself.
+    double Ende(Fund& f, double x, double ganz) const {
+        const double von = std::min(x, ganz);
+        const double bis = std::max(x, ganz);
+        const double abstand = f.x < von ? von - f.x : (f.x > bis ? f.x - bis : 0.0);
+        const bool nahe = abstand <= 2.0 * (f.klammer.b - f.klammer.a);
         return nahe ? Genau(f) : f.x;
     }
 
@@ -113,6 +119,9 @@ struct Suche {
         if (c < 0) c = NullGefragt(f, j);
         return c != 0;
     }
+
+    // How far the brackets of all points reach once all are found (Weite).
+    Reichweite reichweite = {kUnendlich, kUnendlich};
 
     // Twice KlarSchranke(j) for f, f' and f'' (where the degree has them) once all points are
     // found: the bound of the quick noise test for every point at once (infinite until then).

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/Dienste.h"
 #include "framework/Text.h"
 
 namespace eingabe {
@@ -246,8 +245,3 @@ std::string Satz(const Hindernis& h) {
 }
 
 }  // namespace eingabe
-
-std::string polynom::Ablehnungsgrund(const std::string& text) {
-    const eingabe::Uebersetzung u = eingabe::Uebersetzen(text);
-    return u.hindernis ? eingabe::Satz(*u.hindernis) : "";
-}

@@ -16,6 +16,13 @@ namespace {
 
 using numerik::Zwei;
 
+// The polynomial through the points twice: each coefficient the shortest decimal within its
+// bound (gekuerzt), and the rounded sum itself (gerundet).
+struct Durchgelegt {
+    PolynomT gekuerzt;
+    PolynomT gerundet;
+};
+
 bool XVerschieden(const std::vector<double>& xs, std::int32_t anzahl) {
     for (std::int32_t i = 1; i <= anzahl; ++i)
         for (std::int32_t j = i + 1; j <= anzahl; ++j)
@@ -51,8 +58,8 @@ double ZweiteOrdnung(const std::vector<double>& xs, std::int32_t anzahl) {
 // decimal itself. p'(x_m) is taken with its own error bound from the coefficients before
 // rounding. The double-double arithmetic errs against the products of the x values without
 // cancellation, sum_m |y_m| prod_(i != m) (x + |x_i|) / |prod (x_m - x_i)|, the size it is given.
-PolynomT DurchVerschiedenePunkte(const std::vector<double>& xs, const std::vector<double>& ys,
-                                 std::int32_t anzahl) {
+Durchgelegt DurchVerschiedenePunkte(const std::vector<double>& xs, const std::vector<double>& ys,
+                                    std::int32_t anzahl) {
     const auto n = static_cast<std::size_t>(anzahl);
     std::array<Zwei, 10> summe{};
     std::array<std::array<Zwei, 10>, 10> basis{};
@@ -100,10 +107,54 @@ PolynomT DurchVerschiedenePunkte(const std::vector<double>& xs, const std::vecto
             schranke[j].eingaben += knoten * std::fabs(basis[m][j].hi);
     }
 
-    PolynomT p;
-    for (std::size_t j = 0; j < n; ++j)
-        p.Koeff[j] = numerik::OhneRauschen(numerik::AlsDouble(summe[j]), schranke[j]);
-    return p;
+    Durchgelegt d;
+    for (std::size_t j = 0; j < n; ++j) {
+        d.gerundet.Koeff[j] = numerik::AlsDouble(summe[j]);
+        d.gekuerzt.Koeff[j] = numerik::OhneRauschen(d.gerundet.Koeff[j], schranke[j]);
+    }
+    return d;
+}
+
+// p as f holds it once its term is read back: each coefficient as Str writes it.
+PolynomT WieGeschrieben(const PolynomT& p) {
+    PolynomT q;
+    for (std::size_t j = 0; j < q.Koeff.size(); ++j) q.Koeff[j] = Val(Str(p.Koeff[j]));
+    return q;
+}
+
+// p, as its term writes it, passes through each point (x_k, y_k) as closely as the polynomial
+// through the numbers the points stand for, q, written with 15 significant digits: each
+// coefficient of that lies within 5e-15 of q_j (half a unit in the 15th digit) and is held as a
+// Double within 2^-53 more, below 2^-47 |q_j| in all; q itself meets the point where it stands
+// for numbers within 2^-53 of x_k and y_k (where they are no short decimals), which moves the
+// value by at most 2^-53 (|x_k q'(x_k)| + |y_k|); and the compensated value is off by at most its
+// own bound. So, to first order and with |q_j| as |p_j|,
+//   |p(x_k) - y_k| <= 2^-47 sum_j |p_j| |x_k|^j
+//                     + 2^-53 (|x_k| sum_j j |p_j| |x_k|^(j-1) + |y_k|) + fehler,
+// taken twice for the second order and the rounding of these sums. A polynomial that misses a
+// point by more is not the one through the points.
+bool GehtDurch(const PolynomT& p, const std::vector<double>& xs, const std::vector<double>& ys,
+               std::int32_t anzahl) {
+    if (!p.IstEndlich()) return false;
+    const int grad = std::max(p.grad(), 0);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(anzahl); ++k) {
+        const double x = xs[k];
+        const double ax = std::fabs(x);
+        const numerik::Wert w = numerik::KompensiertHorner(p.Koeff, grad, x);
+        double groesse = 0.0;
+        double steigung = 0.0;
+        for (int j = grad; j >= 0; --j) {
+            const double c = std::fabs(p.Koeff[static_cast<std::size_t>(j)]);
+            steigung = steigung * ax + j * c;
+            groesse = groesse * ax + c;
+        }
+        const double schranke =
+            0x1p-47 * groesse + numerik::kEinheit * (numerik::Unsicher(x) * ax * steigung +
+                                                     numerik::Unsicher(ys[k]) * std::fabs(ys[k]));
+        const double fehlt = std::fabs(numerik::ZweiSumme(w.wert, -ys[k]).hi);
+        if (!(fehlt <= 2.0 * (schranke + w.fehler))) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -123,18 +174,27 @@ void PolynomT::Prim(int n, const std::vector<double>& xs) {
     Koeff = a.Koeff;
 }
 
-// Through distinct points by Lagrange's basis, as above. Fewer than two points, or equal x
-// values, which no polynomial passes through, go the way of Newton's form in Double, point by
+// Through distinct points by Lagrange's basis, as above. Each coefficient the shortest decimal
+// within its bound moves it as far as the bound allows, each on its own; where the terms at a
+// point cancel, these moves add up to a polynomial that misses the point far beyond what the
+// points' rounding could move it ((-8.8;1.46) (-8.7;6.59) (3.8;4.03) (-8.9;-4.56) gave a value of
+// 1.46000000017 at -8.8). There the coefficients stay as rounded. Fewer than two points, or equal
+// x values, which no polynomial passes through, go the way of Newton's form in Double, point by
 // point: equal x values divide by zero and leave coefficients that are not finite (IstEndlich
 // shows them), unless the correction of that point is exactly 0.
-void PolynomT::Interpol(const std::vector<double>& xs, const std::vector<double>& ys) {
+bool PolynomT::Interpol(const std::vector<double>& xs, const std::vector<double>& ys) {
     // No point beyond either array, nor beyond the nine the arrays are made for.
     const auto grenze = static_cast<std::int32_t>(std::min(xs.size(), ys.size())) - 1;
     const std::int32_t anzahl =
         std::clamp(ToInt32(xs.empty() ? 0.0 : xs[0]), 0, std::clamp(grenze, 0, 9));
     if (anzahl >= 2 && XVerschieden(xs, anzahl)) {
-        KopieVon(DurchVerschiedenePunkte(xs, ys, anzahl));
-        return;
+        const Durchgelegt d = DurchVerschiedenePunkte(xs, ys, anzahl);
+        if (GehtDurch(WieGeschrieben(d.gekuerzt), xs, ys, anzahl)) {
+            KopieVon(d.gekuerzt);
+            return true;
+        }
+        KopieVon(d.gerundet);
+        return GehtDurch(WieGeschrieben(d.gerundet), xs, ys, anzahl);
     }
     PolynomT p;
     PolynomT d;
@@ -151,6 +211,7 @@ void PolynomT::Interpol(const std::vector<double>& xs, const std::vector<double>
         p.Summe(b, t);
     }
     KopieVon(p);
+    return true;
 }
 
 // p(x - d) = sum_j x^j sum_(i >= j) c_i C(i, j) (-d)^(i - j). Each term is formed in double-double

@@ -163,6 +163,14 @@ double Eingeengt(Halbierung& h, const Ableitung& a, double anfang) {
     }
     return steigung;
 }
+// A bracket wider than this part of its point's distance from 0 leaves the point unknown.
+constexpr double kUngenau = 0x1p-10;
+
+// The zero of a in the bracket the narrowing left, polished; + 0.0 writes 0 as 0, not -0.
+double Poliert(const Halbierung& h, const Ableitung& a) {
+    return numerik::Eingegrenzt(a, h.m, h.a, h.b, h.va) + 0.0;
+}
+
 // Where A(m)'s Taylor polynomial of degree 2 at x first crosses 0 from x in the direction
 // richtung (1 or -1), from A(m)'s value w there. NaN where it does not cross 0 that way.
 double TaylorNull(double x, double w, const Taylor& t, int richtung) {
@@ -204,6 +212,31 @@ double Anfang(const Suche& s, const Geordnet& funde, int m, std::size_t j, doubl
     if (j == 0 || j == u) return Laguerre(s.Abl(m), j == 0 ? a : b);
     return a - wa * ((b - a) / (wb - wa));
 }
+// Where the point that the narrowing left in the bracket h, between the interval ends j - 1 and
+// j of the level (-ende and ende beyond the first and the last), is to stand for the levels below.
+double Platz(const Suche& s, Geordnet& funde, const Halbierung& h, const Ableitung& a,
+             std::size_t j) {
+    double x = h.m + 0.0;
+    // Within a bracket of 1e-11, a point next to 0 is not known to a tenth of itself, not even
+    // its sign or its order among the points beside it: the zeros of f and its derivatives beside
+    // a multiple zero at 0 lie 1e-12 to 1e-30 apart. Such a point takes its polished place at
+    // once, so that the levels below search between the points where they lie.
+    if (h.b - h.a > kUngenau * std::fabs(x)) x = Poliert(h, a);
+    if (!(std::fabs(x - Round(x)) < numerik::kFangPunkt)) return x;
+    // The snap asks where the interval's ends truly lie: the points of the higher derivatives
+    // polished (the ends beside them are funde[j - 1] and funde[j]).
+    const double ganz = Round(x);
+    const double lo = j == 0 ? -s.ende : s.Ende(funde[j - 1], x, ganz);
+    const double hi = j == funde.size() ? s.ende : s.Ende(funde[j], x, ganz);
+    x = numerik::PunktGefangen(a, x, lo, hi);
+    // The point as left can lie on the whole number itself, a bracket's midpoint, where A(m) does
+    // not vanish (its bracket did not shrink onto it): where a lower derivative vanishes there
+    // exactly, the point would be taken for that zero and its own lost. It takes its polished
+    // place.
+    if (x == h.m && x == ganz && h.a < h.b && !numerik::ImRauschen(a, ganz)) x = Poliert(h, a);
+    return x;
+}
+
 }  // namespace
 
 void Ebenen(Suche& s) {
@@ -251,15 +284,7 @@ void Ebenen(Suche& s) {
             if (vorzeichen[j] * vorzeichen[j + 1] >= 0) continue;
             Halbierung h{ende[j], ende[j + 1], vorzeichen[j], vorzeichen[j + 1]};
             const double steigung = Eingeengt(h, a, Anfang(s, funde, m, j, werte[j], werte[j + 1]));
-            double x = h.m + 0.0;
-            // The snap asks where the interval's ends truly lie: the points of the higher
-            // derivatives polished (the ends beside them are funde[j - 1] and funde[j]).
-            if (std::fabs(x - Round(x)) < numerik::kFangPunkt) {
-                const double ganz = Round(x);
-                const double lo = j == 0 ? -s.ende : s.Ende(funde[j - 1], ganz);
-                const double hi = j == u ? s.ende : s.Ende(funde[j], ganz);
-                x = numerik::PunktGefangen(a, x, lo, hi);
-            }
+            const double x = Platz(s, funde, h, a, j);
             funde.Dazu({x, m, h, x == h.m ? kOffen : x, kUngefragt}, j, steigung);
         }
         funde.Absteigen(werte);

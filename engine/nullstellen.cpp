@@ -132,26 +132,56 @@ std::size_t Vertreter(Suche& s, Haufen h, int k) {
     return h.von;
 }
 
-// The neighbouring zeros of A(k + 1) around x, between which A(k) is monotonic, or the interval
-// ends: as the search left them, or where they truly lie as far as it matters to the whole number
-// next to x. The polish of a cluster's estimate works there, and its snap stays strictly inside
-// the true ones.
-std::pair<double, double> Monoton(Suche& s, std::size_t von, int k, double x, bool genau) {
-    const double ganz = Round(x);
-    const auto stelle = [&s, genau, ganz](Fund& f) { return genau ? s.Ende(f, ganz) : f.x; };
+// The neighbouring zeros of A(k + 1) around x as the search left them, or the interval ends:
+// A(k) is monotonic between them, and the polish of a cluster's estimate works there.
+std::pair<double, double> Monoton(Suche& s, std::size_t von, int k, double x) {
     double a = -s.ende;
     double b = s.ende;
     for (std::size_t i = von; i-- > 0;)
         if (s.funde[i].stufe == k + 1 && s.funde[i].x < x) {
-            a = stelle(s.funde[i]);
+            a = s.funde[i].x;
             break;
         }
     for (std::size_t i = von; i < s.funde.size(); ++i)
         if (s.funde[i].stufe == k + 1 && s.funde[i].x > x) {
-            b = stelle(s.funde[i]);
+            b = s.funde[i].x;
             break;
         }
     return {a, b};
+}
+
+// Where the cluster's estimate x, a zero of A(k), may be snapped to the whole number next to it:
+// strictly between the points beside it, each where it truly lies as far as that snap matters.
+// They are the nearest zeros of A(k + 1) on either side, the cluster's own among them, between
+// which A(k) is monotonic, and the nearest points of the search outside the cluster, which the
+// snap may neither pass nor land on. They are sought by where they lie, not by their order as the
+// search left them: where points lie closer together than a bracket is wide, that order need not
+// be theirs (200000x^6 - 0.000001x^5 has the zero 5e-12, and beside it points of f' and f'' at
+// 4.2e-12 and 3.3e-12, whose brackets all reach past 0). Each point lies within the widest
+// bracket of where it was left, so beyond the cluster the search goes outwards until the points
+// as left lie further out than the nearest found by that much. A point at x itself leaves no room.
+std::pair<double, double> Fangbereich(Suche& s, Haufen h, int k, double x) {
+    const double ganz = Round(x);
+    const double breite = s.reichweite.breite;
+    double lo = -s.ende;
+    double hi = s.ende;
+    bool frei = true;
+    const auto beiseite = [&](Fund& f) {
+        const double stelle = s.Ende(f, x, ganz);
+        if (stelle < x) {
+            lo = std::max(lo, stelle);
+        } else if (stelle > x) {
+            hi = std::min(hi, stelle);
+        } else {
+            frei = false;
+        }
+    };
+    for (std::size_t i = h.von; i < h.bis; ++i)
+        if (s.funde[i].stufe == k + 1) beiseite(s.funde[i]);
+    for (std::size_t i = h.von; i-- > 0 && s.funde[i].x + breite >= lo;) beiseite(s.funde[i]);
+    for (std::size_t i = h.bis; i < s.funde.size() && s.funde[i].x - breite <= hi; ++i)
+        beiseite(s.funde[i]);
+    return frei ? std::pair{lo, hi} : std::pair{x, x};
 }
 
 // The cluster's estimate as a zero of A(k), from its representative f: f itself where it is the
@@ -161,7 +191,7 @@ double Geschaetzt(Suche& s, Haufen h, int k) {
     Fund& f = s.funde[Vertreter(s, h, k)];
     if (k == s.n - 1) return f.x;
     if (f.stufe == k && f.klammer.Wechsel()) return s.Genau(f);
-    const auto [a, b] = Monoton(s, h.von, k, f.x, false);
+    const auto [a, b] = Monoton(s, h.von, k, f.x);
     return numerik::Poliert(s.Abl(k), f.x, a, b);
 }
 
@@ -182,7 +212,7 @@ bool Zusammengefasst(Suche& s, Haufen h, Stelle& ergebnis) {
         ergebnis.x = Geschaetzt(s, h, k);
     }
     if (k < s.n - 1 && std::fabs(ergebnis.x - Round(ergebnis.x)) < numerik::kFangPunkt) {
-        const auto [a, b] = Monoton(s, h.von, k, ergebnis.x, true);
+        const auto [a, b] = Fangbereich(s, h, k, ergebnis.x);
         ergebnis.x = numerik::PunktGefangen(s.Abl(k), ergebnis.x, a, b);
     }
     ergebnis.ordnung = j0;
@@ -254,9 +284,9 @@ std::vector<Stelle> Gesucht(const PolynomT& P) {
     for (int j = 0; j <= n - 1; ++j)
         numerik::AbleitungVon(f.Koeff, abstand, n, j, s.A[static_cast<std::size_t>(j)]);
     suche::Ebenen(s);
-    const Suche::Reichweite reichweite = s.Weite();
+    s.reichweite = s.Weite();
     for (int j = 0; j <= std::min(2, n - 1); ++j)
-        s.klar[static_cast<std::size_t>(j)] = 2.0 * s.KlarSchranke(j, reichweite);
+        s.klar[static_cast<std::size_t>(j)] = 2.0 * s.KlarSchranke(j, s.reichweite);
 
     std::vector<Stelle> stellen;
     stellen.reserve(s.funde.size());

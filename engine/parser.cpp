@@ -5,6 +5,8 @@
 // refuses the text, where it was once dropped and the rest read as another polynomial.
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Dienste.h"
@@ -44,6 +46,58 @@ constexpr std::array<Regel, 16> kRegeln = {{{"++", "+"},
 constexpr std::array<Regel, 4> kZusammenfassen = {
     {{"xxxxx", "x^5"}, {"xxxx", "x^4"}, {"xxx", "x^3"}, {"xx", "x^2"}}};
 
+// The digits of the number that the term text t begins with, as Val reads them: after its sign,
+// digits with at most one point.
+std::string Zahlteil(const std::string& t) {
+    const std::size_t anfang = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    std::size_t ende = anfang;
+    bool punkt = false;
+    for (; ende < t.size(); ++ende) {
+        if (t[ende] == '.' && !punkt) {
+            punkt = true;
+        } else if (t[ende] < '0' || t[ende] > '9') {
+            break;
+        }
+    }
+    return t.substr(anfang, ende - anfang);
+}
+
+// Adds the number that the term text t begins with to koeff. A number outside the range rejects
+// the text; grund says why, for the first such.
+void ZahlNehmen(const std::string& t, double& koeff, std::string& grund, bool& ok) {
+    const double wert = Val(t);
+    koeff += wert;
+    const std::string zahl = Zahlteil(t);
+    const polynom::Bereich b = polynom::BereichVon(zahl, wert);
+    if (b == polynom::Bereich::Drin) return;
+    ok = false;
+    if (grund.empty())
+        grund = "Die Zahl \u201E" + polynom::Zahlzitat(zahl) + "\u201C ist " +
+                (b == polynom::Bereich::ZuKlein ? "zu klein. " : "zu gro\u00DF. ") +
+                polynom::Bereichssatz();
+}
+
+// x >= 0 written out in full with as many digits as tell it from its neighbours (at most 17): a
+// coefficient that lies just beyond the range (1000000000000001) would read as in range with the
+// 15 that Str writes.
+std::string Ausgeschrieben(double x) {
+    if (!std::isfinite(x)) return Str(x);
+    char text[32];
+    const auto res = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    const std::string_view s(text, static_cast<std::size_t>(res.ptr - text));
+    const std::size_t e = s.find('e');
+    std::string ziffern(s.substr(0, e));
+    if (ziffern.size() > 1) ziffern.erase(1, 1);  // the point after the first digit
+    int exponent = 0;
+    const std::string_view hoch = s.substr(e + 1);
+    std::from_chars(hoch.data() + (hoch[0] == '+'), hoch.data() + hoch.size(), exponent);
+    const auto vorne = static_cast<std::ptrdiff_t>(exponent) + 1;  // digits before the point
+    if (vorne <= 0) return "0." + std::string(static_cast<std::size_t>(-vorne), '0') + ziffern;
+    const auto n = static_cast<std::size_t>(vorne);
+    if (ziffern.size() <= n) return ziffern + std::string(n - ziffern.size(), '0');
+    return ziffern.insert(n, ".");
+}
+
 bool HatVorzeichen(std::string_view t) {
     return t.find_first_of("+-") != std::string_view::npos;
 }
@@ -74,7 +128,7 @@ bool LangeReihenSetzen(std::string& s) {
 // Cuts the terms of one power text out of s, adding each term's number to `koeff`. A term whose
 // sign is missing keeps scanning towards the start of the text until the step cap rejects it.
 void TermeEinlesen(std::int32_t& schritte, std::string& s, const std::string& potenz, double& koeff,
-                   bool& ok) {
+                   std::string& grund, bool& ok) {
     const std::size_t lw = potenz.size();
     std::size_t p;
     while (ok && (p = s.find(potenz)) != std::string::npos) {
@@ -92,13 +146,14 @@ void TermeEinlesen(std::int32_t& schritte, std::string& s, const std::string& po
             --j;
             if (j >= 0) t.insert(t.begin(), s[static_cast<std::size_t>(j)]);
         }
-        koeff += Val(t);
+        ZahlNehmen(t, koeff, grund, ok);
         s = s.substr(0, j > 0 ? static_cast<std::size_t>(j) : 0) + s.substr(p + lw);
     }
 }
 
 // Constant terms, taken from the end of the text.
-void KonstantenEinlesen(std::int32_t& schritte, std::string& s, double& koeff, bool& ok) {
+void KonstantenEinlesen(std::int32_t& schritte, std::string& s, double& koeff, std::string& grund,
+                        bool& ok) {
     while (!s.empty() && ok) {
         polynom::Whilekontrolle(ok, schritte);
         std::ptrdiff_t j = static_cast<std::ptrdiff_t>(s.size()) - 1;
@@ -108,13 +163,16 @@ void KonstantenEinlesen(std::int32_t& schritte, std::string& s, double& koeff, b
             --j;
             if (j >= 0) t.insert(t.begin(), s[static_cast<std::size_t>(j)]);
         }
-        koeff += Val(t);
+        ZahlNehmen(t, koeff, grund, ok);
         s.resize(j > 0 ? static_cast<std::size_t>(j) : 0);
     }
 }
 
-// One reading of `text` into ten coefficients; false when it is rejected.
-bool Einlesen(std::int32_t& schritte, const std::string& text, std::array<double, 10>& koeff) {
+// One reading of `text` into ten coefficients; false when it is rejected. Where a number outside
+// the range rejected it, grund says which (like terms are tested as they add up, each coefficient
+// as each number).
+bool Einlesen(std::int32_t& schritte, const std::string& text, std::array<double, 10>& koeff,
+              std::string& grund) {
     bool ok = true;
     schritte = 0;
     koeff.fill(0.0);
@@ -136,16 +194,14 @@ bool Einlesen(std::int32_t& schritte, const std::string& text, std::array<double
 
     s = "+" + s;
     for (std::int32_t n = 9; n >= 2; --n)
-        TermeEinlesen(schritte, s, polynom::xhoch(n), koeff[n], ok);
-    TermeEinlesen(schritte, s, "x", koeff[1], ok);
-    KonstantenEinlesen(schritte, s, koeff[0], ok);
+        TermeEinlesen(schritte, s, polynom::xhoch(n), koeff[n], grund, ok);
+    TermeEinlesen(schritte, s, "x", koeff[1], grund, ok);
+    KonstantenEinlesen(schritte, s, koeff[0], grund, ok);
+    if (ok) {
+        grund = polynom::Koeffizientengrund(koeff, "Zusammengefasst");
+        ok = grund.empty();
+    }
     return ok;
-}
-
-bool AlleEndlich(const std::array<double, 10>& koeff) {
-    PolynomT p;
-    p.Koeff = koeff;
-    return p.IstEndlich();
 }
 
 }  // namespace
@@ -218,9 +274,9 @@ std::string ZeichenReduzieren(const std::string& text, const std::string& search
 
 // On success the target's coefficients are replaced; on rejection the target is untouched.
 // A character that cannot be read rejects the text before any step is counted.
-// A text is also rejected when a coefficient is not finite, or when the term the writer makes
-// of the result would not read back (its own reading would exceed the step cap, or a number
-// of it would overflow): so every accepted polynomial can be written and read again.
+// A text is also rejected when a number of it, or a coefficient, lies outside the range, or when
+// the term the writer makes of the result would not read back (its own reading would exceed the
+// step cap): so every accepted polynomial can be written and read again.
 std::int32_t String2Poly(PolynomT& target, const std::string& text, bool& ok) {
     const eingabe::Uebersetzung u = eingabe::Uebersetzen(text);
     if (u.hindernis) {
@@ -229,17 +285,70 @@ std::int32_t String2Poly(PolynomT& target, const std::string& text, bool& ok) {
     }
     std::int32_t schritte = 0;
     std::array<double, 10> koeff{};
-    ok = Einlesen(schritte, u.text, koeff) && AlleEndlich(koeff);
+    std::string grund;
+    ok = Einlesen(schritte, u.text, koeff, grund);
     if (ok) {
         // The count is that of the text itself, not of the term read back.
         std::int32_t zurueckSchritte = 0;
         PolynomT gelesen;
         gelesen.Koeff = koeff;
         std::array<double, 10> zurueck{};
-        ok = Einlesen(zurueckSchritte, gelesen.Term2String(), zurueck) && AlleEndlich(zurueck);
+        ok = Einlesen(zurueckSchritte, gelesen.Term2String(), zurueck, grund);
     }
     if (ok) target.Koeff = koeff;
     return schritte;
+}
+
+std::string Ablehnungsgrund(const std::string& text) {
+    const eingabe::Uebersetzung u = eingabe::Uebersetzen(text);
+    if (u.hindernis) return eingabe::Satz(*u.hindernis);
+    std::int32_t schritte = 0;
+    std::array<double, 10> koeff{};
+    std::string grund;
+    Einlesen(schritte, u.text, koeff, grund);
+    return grund;
+}
+
+Bereich BereichVon(double x) {
+    const double betrag = std::fabs(x);
+    if (betrag == 0.0) return Bereich::Drin;
+    if (betrag < kKleinsterBetrag) return Bereich::ZuKlein;
+    return betrag <= kGroessterBetrag ? Bereich::Drin : Bereich::ZuGross;
+}
+
+Bereich BereichVon(std::string_view zahl, double wert) {
+    if (wert != 0.0) return BereichVon(wert);
+    return zahl.find_first_of("123456789") == std::string_view::npos ? Bereich::Drin
+                                                                     : Bereich::ZuKlein;
+}
+
+std::string Bereichssatz() {
+    return "Zahlen au\u00DFer 0 werden nur mit einem Betrag von 0,000000000000001 bis "
+           "1000000000000000 angenommen, denn nur in diesem Bereich rechnet das Programm "
+           "verl\u00E4sslich.";
+}
+
+std::string Koeffizientengrund(const std::array<double, 10>& koeff, const std::string& wo) {
+    for (int i = 9; i >= 0; --i) {
+        const double c = koeff[static_cast<std::size_t>(i)];
+        const Bereich b = BereichVon(c);
+        if (b == Bereich::Drin) continue;
+        const std::string glied = i == 0 ? "das absolute Glied" : "der Koeffizient von " + xhoch(i);
+        return wo + " ist " + glied + " \u201E" + Zahlzitat(Ausgeschrieben(std::fabs(c))) +
+               "\u201C und damit " + (b == Bereich::ZuKlein ? "zu klein. " : "zu gro\u00DF. ") +
+               Bereichssatz();
+    }
+    return "";
+}
+
+std::string Zahlzitat(std::string_view zahl) {
+    constexpr std::size_t kGanz = 40;
+    constexpr std::size_t kVorne = 20;
+    constexpr std::size_t kHinten = 10;
+    if (zahl.size() <= kGanz) return std::string(zahl);
+    return std::string(zahl.substr(0, kVorne)) + "\u2026" +
+           std::string(zahl.substr(zahl.size() - kHinten)) + " (" +
+           Str(static_cast<std::int32_t>(zahl.size())) + " Zeichen lang)";
 }
 
 }  // namespace polynom

@@ -103,52 +103,51 @@ TEST(EngineFaktorform, FactorForms) {
     for (const Fall& f : faelle) EXPECT_EQ(f.p.Faktorform(), f.text) << f.p.Term2String();
 }
 
+PolynomT Gelesen(const std::string& text) {
+    PolynomT p;
+    bool ok = false;
+    polynom::String2Poly(p, text, ok);
+    EXPECT_TRUE(ok) << text;
+    return p;
+}
+
 // The factor form shows the zeros of the list, a multiple zero as equal factors, and no number
-// that is not finite.
+// that is not finite. Coefficients beyond the range the reader takes are given as they are.
 TEST(EngineFaktorform, FactorsAgreeWithTheZerosList) {
     struct Fall {
-        std::string text;
+        PolynomT p;
         std::string faktorform;
     };
     const Fall faelle[] = {
-        {"x^3-0.6x^2+0.12x-0.008", "( x-0.2) * ( x-0.2) * ( x-0.2)"},
-        {"x^2 - 10000000000000000x", "x * ( x-10000000000000000)"},
+        {Gelesen("x^3-0.6x^2+0.12x-0.008"), "( x-0.2) * ( x-0.2) * ( x-0.2)"},
+        {P({0, -1e16, 1}), "x * ( x-10000000000000000)"},
         // -3e-09 is written as 0, but divided out as itself
-        {"-x^9 - 1000000000x^2 - 3x",
+        {Gelesen("-x^9 - 1000000000x^2 - 3x"),
          "( x + 19.3069772884039) * x * x * (- 51794746.7934618  + 2682695.79539883x  - "
          "138949.549446567x^2  + 7196.85673065054x^3  - 372.759372072866x^4  + "
          "19.3069772914039x^5  - x^6  )"},
         // divided from the highest coefficient down, the quotient would be x^2: a zero at 0
-        {"x^3 - 100000000000000000x^2 - 1",
+        {P({-1, 0, -1e17, 1}),
          "( x-100000000000000000) * (0.00000000000000001  + 0.0000000000000000000000000000000001x  "
          "+ "
          "x^2  )"},
         // the zero lies beyond the Double range
-        {"2" + std::string(307, '0') + " - 0.0001x",
-         "(2" + std::string(307, '0') + "  - 0.0001x  )"},
+        {P({2e307, -0.0001}), "(2" + std::string(307, '0') + "  - 0.0001x  )"},
     };
     for (const Fall& f : faelle) {
-        PolynomT p;
-        bool ok = false;
-        SCOPED_TRACE(f.text);
-        polynom::String2Poly(p, f.text, ok);
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(p.Faktorform(), f.faktorform);
+        SCOPED_TRACE(f.p.Term2String());
+        EXPECT_EQ(f.p.Faktorform(), f.faktorform);
     }
     // Divided by a zero near 7e100 from the highest coefficient down, the quotient overflows;
     // from the constant term up it keeps finite coefficients: 3x^6 + 2.08e101x^5 + ...
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, "3x^7 - 9x^6 - 1" + std::string(303, '0') + "x^4 - 5", ok);
-    ASSERT_TRUE(ok);
-    const std::string text = p.Faktorform();
+    const std::string text = P({-5, 0, 0, 0, -1e303, 0, -9, 3}).Faktorform();
     EXPECT_EQ(text.substr(0, 9), "( x-69336");
     EXPECT_TRUE(text.ends_with("x^5  + 3x^6  )")) << text;
     EXPECT_EQ(text.find("inf"), std::string::npos);
     EXPECT_EQ(text.find("nan"), std::string::npos);
-    // Its area: between 0 and 1e16, 1e48 / 6.
-    polynom::String2Poly(p, "x^2 - 10000000000000000x", ok);
-    EXPECT_NEAR(p.Umrandet() / (1e48 / 6), 1.0, 1e-12);
+    // Its area: between 0 and 1e15, 1e45 / 6.
+    EXPECT_NEAR(Gelesen("x^2 - 1000000000000000x").Umrandet() / (1e45 / 6), 1.0, 1e-12);
+    EXPECT_NEAR(P({0, -1e16, 1}).Umrandet() / (1e48 / 6), 1.0, 1e-12);
 }
 
 // Close zeros whose values between them lie in the noise zone are one multiple zero: the list

@@ -88,11 +88,7 @@ TEST_F(EngineFaktorrest, RemaindersThatKeepTheirBits) {
     const long double w3 = std::cbrt(2.0L);
     EXPECT_EQ(r.Koeff, K({static_cast<double>(w3 * w3), static_cast<double>(w3), 1}));
 
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, "x^3 - 100000000000000000x^2 - 1", ok);
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(Faktorrest(p).Koeff, K({1e-17, 1e-34, 1}));
+    EXPECT_EQ(Faktorrest(P({-1, 0, -1e17, 1})).Koeff, K({1e-17, 1e-34, 1}));
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Dienste.h"
 #include "framework/Text.h"
 #include "tests/dezimaltext.h"
 #include "tests/engine_polynome.h"
+#include "tests/engine_quad.h"
 
 namespace {
 
@@ -171,6 +173,124 @@ TEST(EngineInterpolation, DecimalPointsGiveThePolynomialTheyLieOn) {
             ADD_FAILURE() << erwartet.Term2String() << " interpolated as " << p.Term2String();
     }
     EXPECT_EQ(richtig, kZuege);
+}
+
+// The polynomial through the points exactly, by Lagrange's basis in GCC's 113-bit __float128.
+std::vector<Quad> ExaktDurch(const std::vector<double>& xs, const std::vector<double>& ys) {
+    const auto n = static_cast<std::size_t>(xs[0]);
+    std::vector<Quad> q(n, 0);
+    for (std::size_t m = 1; m <= n; ++m) {
+        std::vector<Quad> basis = {1};
+        Quad nenner = 1;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i == m) continue;
+            basis.push_back(0);
+            for (std::size_t j = basis.size() - 1; j > 0; --j)
+                basis[j] = basis[j - 1] - Quad(xs[i]) * basis[j];
+            basis[0] = -Quad(xs[i]) * basis[0];
+            nenner *= Quad(xs[m]) - Quad(xs[i]);
+        }
+        for (std::size_t j = 0; j < n; ++j) q[j] += Quad(ys[m]) * basis[j] / nenner;
+    }
+    return q;
+}
+
+// p, as its term writes it, passes through every point as closely as the exact polynomial q
+// through them written with 15 significant digits could (5e-15 of each coefficient, taken as
+// 2^-46 for the Doubles and to spare), beside what the points' own rounding moves q by there.
+bool GehtDurchDiePunkte(const PolynomT& p, const std::vector<double>& xs,
+                        const std::vector<double>& ys) {
+    const std::vector<Quad> q = ExaktDurch(xs, ys);
+    for (std::size_t k = 1; k <= q.size(); ++k) {
+        const Quad x = xs[k];
+        Quad wert = 0, groesse = 0, steigung = 0;
+        for (int j = 9; j >= 0; --j)
+            wert = wert * x + Val(Str(p.Koeff[static_cast<std::size_t>(j)]));
+        for (std::size_t j = q.size(); j-- > 0;) {
+            steigung = steigung * Betrag(x) + Quad(j) * Betrag(q[j]);
+            groesse = groesse * Betrag(x) + Betrag(q[j]);
+        }
+        const Quad erlaubt =
+            Quad(0x1p-46) * groesse + Quad(0x1p-51) * (Betrag(x) * steigung + Betrag(Quad(ys[k])));
+        if (!(Betrag(wert - Quad(ys[k])) <= erlaubt)) return false;
+    }
+    return true;
+}
+
+bool ImBereich(const PolynomT& p) {
+    return std::all_of(p.Koeff.begin(), p.Koeff.end(),
+                       [](double c) { return polynom::BereichVon(c) == polynom::Bereich::Drin; });
+}
+
+// The points of the examples at the ends of the range: each polynomial passes through its points.
+// Where the coefficients are shortened to the shortest decimals within their bounds, each on its
+// own, and the shortened polynomial misses a point beyond that, the coefficients stay as rounded.
+TEST(EngineInterpolation, ThroughPointsAtTheEndsOfTheRange) {
+    struct Fall {
+        std::vector<std::pair<double, double>> punkte;
+        const char* term;
+    };
+    const Fall faelle[] = {
+        {{{0, -1}, {-1, 0}, {1e15, 1e15}}, "- 1  - 0.999999999999998x  + 0.000000000000002x^2  "},
+        {{{1e14, 1e14}, {2e14, 2e14}, {3e14, 3e14}, {4e14, 4e14}, {5e14, 5e14}, {6e14, 6e14}},
+         "x  "},
+        {{{1e-15, 7}, {2e-15, 7}, {3e-15, 7}}, "7  "},
+        {{{1e-15, 1e-15}, {2e-15, 2e-15}, {3e-15, 3e-15}, {4e-15, 4e-15}}, "x  "},
+        {{{-8.8, 1.46}, {-8.7, 6.59}, {3.8, 4.03}, {-8.9, -4.56}},
+         "- 785.806888159086  + 11.7772022997164x  + 39.5067071616097x^2  + "
+         "3.18207224097023x^3  "},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> xs(10, 0.0), ys(10, 0.0);
+        xs[0] = static_cast<double>(f.punkte.size());
+        for (std::size_t k = 0; k < f.punkte.size(); ++k)
+            std::tie(xs[k + 1], ys[k + 1]) = f.punkte[k];
+        PolynomT p;
+        EXPECT_TRUE(p.Interpol(xs, ys)) << f.term;
+        EXPECT_EQ(p.Term2String(), f.term);
+        EXPECT_TRUE(GehtDurchDiePunkte(p, xs, ys)) << f.term;
+    }
+}
+
+// Two to six points whose x and y are typed decimals of one to three digits anywhere from 1e-15 to
+// 1e15 (a fifth of the y are 0), of either sign: every polynomial taken (Interpol true, every
+// coefficient in the range) passes through its points; the others are refused by the window.
+TEST(EngineInterpolation, ThroughPointsOfExtremeMagnitude) {
+    std::mt19937_64 gen(2405);
+    std::uniform_int_distribution<int> anzahl(2, 6), stellen(1, 3);
+    std::uniform_real_distribution<double> lage(-15.0, 15.0);
+    std::bernoulli_distribution negativ(0.5), null(0.2);
+    const auto getippt = [&] {
+        const int d = stellen(gen);
+        const int oben = static_cast<int>(std::pow(10, d));
+        const int ziffern = std::uniform_int_distribution<int>(oben / 10, oben - 1)(gen);
+        const int e = static_cast<int>(std::floor(lage(gen))) - (d - 1);
+        const double x =
+            Val(e >= 0 ? Dezimaltext(ziffern, 0) + std::string(e, '0') : Dezimaltext(ziffern, -e));
+        return std::clamp(x, 1e-15, 1e15) * (negativ(gen) ? -1 : 1);
+    };
+    int genommen = 0, abgelehnt = 0;
+    for (int zug = 0; zug < 3000; ++zug) {
+        const int n = anzahl(gen);
+        std::vector<double> xs(10, 0.0), ys(10, 0.0);
+        xs[0] = n;
+        for (int k = 1; k <= n; ++k) {
+            do {
+                xs[k] = getippt();
+            } while (std::find(xs.begin() + 1, xs.begin() + k, xs[k]) != xs.begin() + k);
+            ys[k] = null(gen) ? 0.0 : getippt();
+        }
+        PolynomT p;
+        if (!p.Interpol(xs, ys) || !ImBereich(p)) {
+            ++abgelehnt;
+            continue;
+        }
+        ++genommen;
+        ASSERT_TRUE(GehtDurchDiePunkte(p, xs, ys)) << p.Term2String();
+    }
+    RecordProperty("taken", genommen);
+    RecordProperty("refused", abgelehnt);
+    EXPECT_GT(genommen, 1000);
 }
 
 // A zero coefficient times an overflowing power of d is 0, not NaN: x moved by 1e200 is

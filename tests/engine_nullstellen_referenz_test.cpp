@@ -16,38 +16,14 @@
 #include "engine/Dienste.h"
 #include "engine/Nullstellensuche.h"
 #include "framework/Text.h"
+#include "tests/engine_quad.h"
 
 namespace {
-
-using Quad = __float128;
-
-Quad Betrag(Quad x) {
-    return x < 0 ? -x : x;
-}
 
 // 2^-53, and the unit in the last place of a Double x.
 constexpr double kU = 0x1p-53;
 double Ulp(double x) {
     return std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
-}
-
-// Polynomials with coefficients in 113 bits, lowest power first.
-using QPoly = std::vector<Quad>;
-
-Quad Wert(const QPoly& c, Quad x) {
-    Quad s = 0;
-    for (std::size_t i = c.size(); i-- > 0;) s = s * x + c[i];
-    return s;
-}
-
-QPoly Abgeleitet(const QPoly& c) {
-    QPoly d;
-    for (std::size_t i = 1; i < c.size(); ++i) d.push_back(c[i] * Quad(i));
-    return d;
-}
-
-int Zeichen(Quad v) {
-    return (v > 0) - (v < 0);
 }
 
 // The real zeros of c at which it changes sign, ascending: between the zeros of c' found the same
@@ -207,12 +183,13 @@ QPoly Eingabenbewegung(const Referenz& r, const std::vector<Stelle>& stellen, co
 
 class EngineSucheReferenz : public ::testing::Test {
   protected:
-    // p as the window holds it: its term written and read back.
+    // p as the window holds it: each coefficient written as its term writes it (Str) and read
+    // back (Val), as the reader reads it. Taken coefficient by coefficient: the reader refuses
+    // numbers beyond the range it takes, and these families try the search on coefficients
+    // beyond it too (up to 1e54).
     PolynomT Gelesen(const PolynomT& p) {
         PolynomT q;
-        bool ok = false;
-        polynom::String2Poly(q, p.Term2String(), ok);
-        EXPECT_TRUE(ok);
+        for (std::size_t i = 0; i < q.Koeff.size(); ++i) q.Koeff[i] = Val(Str(p.Koeff[i]));
         return q;
     }
 

@@ -178,28 +178,33 @@ TEST_F(EngineSuche, EvenZerosAndCloseSimpleZeros) {
 TEST_F(EngineSuche, FlatZerosAreListedOnce) {
     struct Fall {
         const char* text;
+        PolynomT p;  // read from text, or for a text beyond the range the reader takes, given
         std::vector<double> ns;
     };
     const Fall faelle[] = {
         // (x - 0.1)(x - 0.2)(x - 0.3)(x - 0.4)(x - 0.5), zeros of its Double coefficients
         {"x^5-1.5x^4+0.85x^3-0.225x^2+0.0274x-0.0012",
+         {},
          {5, 0.09999999999999996, 0.19999999999999976, 0.3000000000000019, 0.3999999999999968,
           0.5000000000000015}},
-        {"x^3-0.6x^2+0.12x-0.008", {1, 0.2}},                    // (x - 0.2)^3
-        {"x^4 - 0.4x^3 + 0.06x^2 - 0.004x + 0.0001", {1, 0.1}},  // (x - 0.1)^4
-        {"x^2-2.0002x+1.0002", {2, 1, 1.0002}},
-        {"x^3 - 3.003x^2 + 3.006002x - 1.003002", {3, 1, 1.001, 1.002}},
+        {"x^3-0.6x^2+0.12x-0.008", {}, {1, 0.2}},                    // (x - 0.2)^3
+        {"x^4 - 0.4x^3 + 0.06x^2 - 0.004x + 0.0001", {}, {1, 0.1}},  // (x - 0.1)^4
+        {"x^2-2.0002x+1.0002", {}, {2, 1, 1.0002}},
+        {"x^3 - 3.003x^2 + 3.006002x - 1.003002", {}, {3, 1, 1.001, 1.002}},
         // on the search bound, and beside it
-        {"x^2 - 10000000000000000x", {2, 0, 1e16}},
-        {"x^2 - 40000000000000000000x", {2, 0, 4e19}},
-        {"-x^9 - 1000000000x^2 - 3x", {3, -19.306977288403885, -3e-9, 0}},
+        {"x^2 - 1000000000000000x", {}, {2, 0, 1e15}},
+        {"x^2 - 10000000000000000x", P({0, -1e16, 1}), {2, 0, 1e16}},
+        {"x^2 - 40000000000000000000x", P({0, -4e19, 1}), {2, 0, 4e19}},
+        {"-x^9 - 1000000000x^2 - 3x", {}, {3, -19.306977288403885, -3e-9, 0}},
     };
     for (const Fall& f : faelle) {
-        PolynomT p;
-        bool ok = false;
+        PolynomT p = f.p;
         SCOPED_TRACE(f.text);
-        polynom::String2Poly(p, f.text, ok);
-        EXPECT_TRUE(ok);
+        if (p.grad() < 0) {
+            bool ok = false;
+            polynom::String2Poly(p, f.text, ok);
+            EXPECT_TRUE(ok);
+        }
         Suche(p);
         EXPECT_EQ(ns.size(), f.ns.size());
         if (ns.size() == f.ns.size()) {

@@ -55,7 +55,7 @@ std::array<std::uint64_t, 10> Bits(const std::array<double, 10>& k) {
 TEST(BisherigeLesart, KeptCharactersBlanksAndTabsReadAsBefore) {
     std::mt19937_64 gen(20240612);
     const std::array<double, 10> vorbelegt = {9, -8, 7, -6, 5, -4, 3, -2, 1, 0.5};
-    int angenommen = 0, abgelehnt = 0;
+    int angenommen = 0, abgelehnt = 0, ausserhalb = 0;
     // A random sweep stops at its first failure: one counterexample, not thousands.
     for (int i = 0; i < 100000; ++i) {
         const std::string text = Zufallstext(gen, i % 3 != 0);
@@ -67,6 +67,14 @@ TEST(BisherigeLesart, KeptCharactersBlanksAndTabsReadAsBefore) {
         p.Koeff = vorbelegt;
         bool ok = false;
         const std::int32_t schritte = polynom::String2Poly(p, text, ok);
+        // Unless a number of it lies outside the range (and the reason says which): such a
+        // text is refused now, where the reader once took it.
+        if (!polynom::Ablehnungsgrund(text).empty()) {
+            ASSERT_FALSE(ok) << "[" << text << "]";
+            ASSERT_EQ(Bits(p.Koeff), Bits(vorbelegt)) << "[" << text << "]";
+            ++ausserhalb;
+            continue;
+        }
         ASSERT_EQ(ok, okAlt) << "[" << text << "]";
         ASSERT_EQ(Bits(p.Koeff), Bits(erwartet)) << "[" << text << "]";
         ASSERT_EQ(schritte, alt.zaehler) << "[" << text << "]";
@@ -77,6 +85,7 @@ TEST(BisherigeLesart, KeptCharactersBlanksAndTabsReadAsBefore) {
     EXPECT_GT(abgelehnt, 20000);
     RecordProperty("accepted", angenommen);
     RecordProperty("refused", abgelehnt);
+    RecordProperty("refused_for_a_number_outside_the_range", ausserhalb);
 }
 
 // Pieces with the characters that stand for the reader's own: the decimal comma, ² and ³, the
@@ -95,8 +104,8 @@ std::string Ersetzt(std::string s) {
     return s;
 }
 
-// Unless the text is refused for one of them (and the reason says which), they read exactly as
-// the characters they stand for would have read.
+// Unless the text is refused for one of them or for a number outside the range (and the reason
+// says which), they read exactly as the characters they stand for would have read.
 TEST(BisherigeLesart, CharactersTypedForTheReadersOwnReadAsThem) {
     std::mt19937_64 gen(1215);
     const std::array<double, 10> vorbelegt = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -126,10 +126,6 @@ TEST_F(EngineText2Poly, RejectionLeavesTargetUnchanged) {
         "xxxxxxxxxx",
         "x^5*x^5",
         "x^3*x^3*x^3*x",
-        // a number beyond the Double range
-        "1" + std::string(309, '0') + "x",
-        // finite, but its text (15 digits) would read back beyond the Double range
-        "17976931348623157" + std::string(292, '0'),
         // a decimal comma where the grammar has no number: a decimal power, a list
         "x^2,5",
         "x^2, x",
@@ -254,18 +250,75 @@ TEST_F(EngineText2Poly, StepCap) {
     EXPECT_FALSE(ok) << "never set back to true";
 }
 
-// The term of an accepted text is read again with the same step cap. Written with its negative
-// constant first, this term needs one step more than the text that was typed.
+// Every number typed, and every coefficient that like terms add up to, is 0 or has a magnitude
+// from 1e-15 to 1e15; any other refuses the text, which leaves the target as it was, and the
+// reason names the number and states the range. Inside it, every answer can be right.
+TEST_F(EngineText2Poly, RefusesANumberOutsideTheRangeAndNamesIt) {
+    const std::string nullen47(47, '0');
+    struct Fall {
+        std::string text;
+        std::string benannt;
+    };
+    const Fall faelle[] = {
+        {"0,0000000000000001x", "Die Zahl \u201E0.0000000000000001\u201C ist zu klein."},
+        {"3x^4 - 0,00000000000000099x^3", "\u201E0.00000000000000099\u201C ist zu klein."},
+        {"1000000000000001x^2", "Die Zahl \u201E1000000000000001\u201C ist zu gro\u00DF."},
+        {"x^2 - 1000000000000000,5", "\u201E1000000000000000.5\u201C ist zu gro\u00DF."},
+        // a number that underflows to 0 and one that overflows: neither is read as what it is not
+        {"0," + std::string(323, '0') + "1x - 1",
+         "Die Zahl \u201E0.000000000000000000\u20260000000001 (326 Zeichen lang)\u201C ist zu "
+         "klein."},
+        {"1" + std::string(309, '0') + "x", "(310 Zeichen lang)\u201C ist zu gro\u00DF."},
+        {"17976931348623157" + std::string(292, '0'), "(309 Zeichen lang)\u201C ist zu gro\u00DF."},
+        {"x^5 - 0," + nullen47 + "1x", "ist zu klein."},
+        {"x^7 + 4" + std::string(32, '0') + "x^5 + 0," + std::string(37, '0') + "1x^4",
+         "\u201E400000000000000000000000000000000\u201C ist zu gro\u00DF."},
+        {"x^4 - 5x^2 + 4" + std::string(255, '0'), "(256 Zeichen lang)\u201C ist zu gro\u00DF."},
+        {"0," + std::string(322, '0') + "5x^4 - 5x^2 + 4", "ist zu klein."},
+        {"1" + std::string(308, '0') + "x^2 - 1", "ist zu gro\u00DF."},
+        // like terms that add up beyond it, and that cancel to below it
+        {"600000000000000x + 600000000000000x",
+         "Zusammengefasst ist der Koeffizient von x \u201E1200000000000000\u201C und damit zu "
+         "gro\u00DF."},
+        {"x^3 + 1000000000000000 + 1",
+         "Zusammengefasst ist das absolute Glied \u201E1000000000000001\u201C"},
+        {"x^2 - 0,9999999999999999x^2 + x",
+         "Zusammengefasst ist der Koeffizient von x^2 "
+         "\u201E0.00000000000000011102230246251565\u201C"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.substr(0, 80));
+        PolynomT t = Ziel();
+        EXPECT_FALSE(Lies(f.text, t));
+        EXPECT_EQ(t.Koeff, Ziel().Koeff);
+        EXPECT_EQ(t.xmax, 4);
+        const std::string satz = polynom::Ablehnungsgrund(f.text);
+        EXPECT_NE(satz.find(f.benannt), std::string::npos) << satz;
+        EXPECT_TRUE(satz.ends_with(polynom::Bereichssatz())) << satz;
+        EXPECT_NE(satz.find("0,000000000000001 bis 1000000000000000"), std::string::npos);
+        EXPECT_TRUE(IstUtf8(satz));
+    }
+    // The ends of the range are in it, and so are the numbers written out that round to them.
+    for (const char* text : {"0,000000000000001x^2 - 1000000000000000",
+                             "-0.0000000000000010000000000000000001x + 999999999999999.99999",
+                             "0,00000000000000000000000000000000x + 1000000000000000,0"}) {
+        PolynomT t;
+        EXPECT_TRUE(Lies(text, t)) << text;
+        EXPECT_EQ(polynom::Ablehnungsgrund(text), "") << text;
+    }
+}
+
+// The term of an accepted text is read again with the same step cap. Within the range the term's
+// numbers have at most 31 characters, so it takes no more than some 340 steps.
 TEST_F(EngineText2Poly, AcceptedOnlyWhenItsTermReadsBack) {
-    const std::string zahl = "123456789012345" + std::string(234, '0');  // 249 characters
+    // 15 digits and zeros, 246 characters: the term writes the 15 digits, the same number
+    const std::string zahl = "0.00000000000000111111111111111" + std::string(215, '0');
     PolynomT t;
-    EXPECT_FALSE(Lies(zahl + "x - " + zahl, t)) << "the term would take 501 steps";
-    const std::string kuerzer = zahl.substr(1);
-    ASSERT_TRUE(Lies(kuerzer + "x - " + zahl, t));
-    EXPECT_EQ(schritte, 499) << "the count of the text itself";
+    ASSERT_TRUE(Lies(zahl + "x - " + zahl, t));
+    EXPECT_EQ(schritte, 494) << "the count of the text itself";
     PolynomT zurueck;
     EXPECT_TRUE(Lies(t.Term2String(), zurueck));
-    EXPECT_EQ(schritte, 500);
+    EXPECT_EQ(schritte, 65);
     EXPECT_EQ(zurueck.Koeff, t.Koeff);
 }
 
@@ -297,6 +350,14 @@ TEST_F(EngineText2Poly, WritingAndReadingAgainChangesNothing) {
         }
         const std::string text = p.Term2String();
         PolynomT q;
+        // A coefficient beyond the range, as its term writes it, refuses the text.
+        bool drin = true;
+        for (double k : p.Koeff)
+            drin = drin && polynom::BereichVon(Val(Str(k))) == polynom::Bereich::Drin;
+        if (!drin) {
+            ASSERT_FALSE(Lies(text, q)) << text;
+            continue;
+        }
         ASSERT_TRUE(Lies(text, q)) << text;
         for (int k = 0; k <= 9; ++k) {
             const double gezeigt = p.Koeff[k] < 0 ? -Val(Str(-p.Koeff[k])) : Val(Str(p.Koeff[k]));
@@ -304,8 +365,8 @@ TEST_F(EngineText2Poly, WritingAndReadingAgainChangesNothing) {
         }
         ASSERT_EQ(q.Term2String(), text);
     }
-    for (const std::string& text :
-         {std::string("0." + std::string(320, '0') + "5x"), std::string("0.1x + 0.2x")}) {
+    for (const std::string& text : {std::string("0.00000000000000" + std::string(20, '7') + "x"),
+                                    std::string("0.1x + 0.2x")}) {
         SCOPED_TRACE(text);
         PolynomT q, r;
         EXPECT_TRUE(Lies(text, q));

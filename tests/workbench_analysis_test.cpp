@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "framework/Text.h"
 #include "workbench_fixture.h"
 
@@ -109,7 +110,11 @@ TEST_F(Analyse, RejectedTextBringsBackThePreviousTerm) {
 
 TEST_F(Analyse, NumberTooLongForADoubleIsRejectedAndFStays) {
     Analysiere("1" + std::string(400, '0') + "x");
-    ASSERT_EQ(Meldungen(), std::vector<std::string>{kNichtVerwertbar});
+    ASSERT_EQ(Meldungen(),
+              std::vector<std::string>{
+                  kNichtVerwertbar + "\r\nDie Zahl \u201E" + "1" + std::string(19, '0') +
+                  "\u20260000000000 (401 Zeichen lang)\u201C ist zu gro\u00DF. " +
+                  polynom::Bereichssatz()});
     EXPECT_EQ(w->EingF().Text(), "x  ");
     EXPECT_TRUE(w->PPP->IstEndlich());
     EXPECT_EQ(Liste(), (std::vector<std::string>{"0", "x  "}));
@@ -140,7 +145,9 @@ TEST_F(Analyse, IntegralBoundsAreReadAsNumbers) {
 
 // A bound beyond the range of a Double is kept as typed, run after run, and the integral says
 // that it overflowed; a word written into the field would read back as 0 the next time.
-TEST_F(Analyse, BoundBeyondTheDoubleRangeStaysAsTyped) {
+// A bound beyond the range of numbers the program takes is reported, as a bound that is no number
+// is, and stays as typed; no integral is computed from it.
+TEST_F(Analyse, BoundBeyondTheRangeIsRefusedAndStaysAsTyped) {
     const std::string riesig = "1" + std::string(400, '0');
     w->vonF().SetText("-" + riesig);
     w->bisF().SetText("1");
@@ -148,12 +155,16 @@ TEST_F(Analyse, BoundBeyondTheDoubleRangeStaysAsTyped) {
         w->PushButton1().Push();
         EXPECT_EQ(w->vonF().Text(), "-" + riesig);
         EXPECT_EQ(w->bisF().Text(), "1");
-        EXPECT_EQ(w->IntegralF().Text(), "Überlauf");
+        EXPECT_EQ(w->IntegralF().Text(), "\u2014");
     }
     w->IntegralB().Push();
     EXPECT_EQ(w->vonF().Text(), "-" + riesig);
-    EXPECT_EQ(w->IntegralF().Text(), "Überlauf");
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(w->IntegralF().Text(), "\u2014");
+    ASSERT_EQ(Meldungen().size(), 2u) << "once for the runs, once for the button";
+    EXPECT_EQ(
+        Meldungen()[0].rfind("Im Feld \u201Evon\u201C des Integrals ist die Zahl \u201E-1000", 0),
+        0u)
+        << Meldungen()[0];
 
     w->vonF().SetText("0");
     w->IntegralB().Push();

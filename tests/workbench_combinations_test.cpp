@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "framework/Text.h"
 #include "tests/dezimaltext.h"
 #include "workbench_fixture.h"
@@ -13,8 +14,6 @@ namespace {
 const std::string kGradMeldung = "Grad des Ergebnispolynoms darf nicht größer als 9 sein.";
 const std::string kNichtVerwertbar =
     "Eingabe so nicht verwertbar (z.B.: Grad des Polynoms muss kleiner als 10 sein ...)";
-const std::string kZuGross =
-    "Das Ergebnis ist zu groß, um berechnet zu werden. f bleibt unverändert.";
 
 }  // namespace
 
@@ -116,25 +115,37 @@ TEST_F(Kombinationen, GTimesH) {
     EXPECT_EQ(w->EingF().Text(), "x^3");  // not analysed: the field keeps what it shows
 }
 
-TEST_F(Kombinationen, ResultsBeyondDoubleAreRefused) {
-    const std::string e200 = "1" + std::string(200, '0');
-    const std::string e308 = "1" + std::string(308, '0');
+// g and f are in the range of numbers the program takes, their product, sum or difference is not:
+// it is refused with the coefficient that lies outside, and f stays.
+TEST_F(Kombinationen, ResultsOutsideTheRangeAreRefused) {
+    const std::string e15 = "1" + std::string(15, '0');
     struct Fall {
         std::string g, f;
         PushButton& (HauptF::*knopf)();
+        std::string benannt;
     };
     for (const Fall& fall :
-         {Fall{e200 + "x", e200 + "x", &HauptF::gmalfB}, Fall{e308, e308, &HauptF::gplusfB},
-          Fall{"-" + e308, e308, &HauptF::gminusfB}}) {
+         {Fall{e15 + "x", e15 + "x", &HauptF::gmalfB,
+               "Im Ergebnis ist der Koeffizient von x^2 \u201E1" + std::string(30, '0') +
+                   "\u201C und damit zu gro\u00DF."},
+          Fall{e15, e15, &HauptF::gplusfB,
+               "Im Ergebnis ist das absolute Glied \u201E2" + std::string(15, '0') +
+                   "\u201C und damit zu gro\u00DF."},
+          Fall{"-" + e15, e15, &HauptF::gminusfB, "\u201E2" + std::string(15, '0') + "\u201C"},
+          Fall{"0,000000000000001x^3", "0,000000000000001x^2", &HauptF::gmalfB,
+               "Im Ergebnis ist der Koeffizient von x^5 \u201E0.000000000000000000000000000001"
+               "\u201C und damit zu klein."}}) {
         host.Clear();
         SetzeG(fall.g);
         Analysiere(fall.f);
         const std::string term = w->EingF().Text();
         class HauptF& fenster = *w;
         (fenster.*fall.knopf)().Push();
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{kZuGross});
+        ASSERT_EQ(Meldungen().size(), 1u) << fall.g;
+        EXPECT_NE(Meldungen()[0].find(fall.benannt), std::string::npos) << Meldungen()[0];
+        EXPECT_TRUE(
+            Meldungen()[0].ends_with(polynom::Bereichssatz() + " f bleibt unver\u00E4ndert."));
         EXPECT_EQ(w->EingF().Text(), term);
-        EXPECT_TRUE(w->PPP->IstEndlich());
     }
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string kZuGross =
-    "Das Ergebnis ist zu groß, um berechnet zu werden. f bleibt unverändert.";
 const std::string kGleicheX = "Die x-Werte der Stützstellen müssen verschieden sein.";
 
 // Whole numbers wide enough for the exact coefficients (GCC's extension).
@@ -89,6 +87,25 @@ TEST_F(Stuetzstellen, TwoAndThreePoints) {
     EXPECT_EQ(w->AusgF2().Text(), "0");
 }
 
+// The polynomial taken passes through the points typed: where the shortest decimals within their
+// bounds would miss them (-785.806888159 + 11.77720229972x + ... gave 1.46000000017 at -8.8), the
+// coefficients stay as computed.
+TEST_F(Stuetzstellen, ThePolynomialPassesThroughThePointsTyped) {
+    w->AufAbPfeil().PressUp();
+    w->AufAbPfeil().PressUp();
+    Punkte({{"-8,8", "1,46"}, {"-8,7", "6,59"}, {"3,8", "4,03"}, {"-8,9", "-4,56"}});
+    w->InterploierB().Push();
+    EXPECT_EQ(w->EingF().Text(),
+              "- 785.806888159086  + 11.7772022997164x  + 39.5067071616097x^2  + "
+              "3.18207224097023x^3  ");
+    for (const auto& [x, y] : {std::pair{"-8.8", 1.46}, {"-8.7", 6.59}, {"3.8", 4.03}}) {
+        w->xXF().SetText(x);
+        w->WertB().Push();
+        EXPECT_NEAR(Val(w->y1XF().Text()), y, 1e-11) << x;
+    }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 TEST_F(Stuetzstellen, ArrowsMoveTheCountWithinTwoToSix) {
     w->AufAbPfeil().PressDown();
     EXPECT_EQ(w->sstellen().Text(), "2");
@@ -124,18 +141,24 @@ TEST_F(Stuetzstellen, EqualXValuesAreRefusedAndFStays) {
     }
 }
 
-TEST_F(Stuetzstellen, ResultsBeyondDoubleOrBeyondTheReaderAreRefused) {
-    const std::string e308 = "1" + std::string(308, '0');
-    const std::string e300 = "1" + std::string(300, '0');
+// Points in the range of numbers the program takes whose polynomial is not: refused with the
+// coefficient that lies outside, f and the list stay.
+TEST_F(Stuetzstellen, ResultsOutsideTheRangeAreRefused) {
+    const std::string e15 = "1" + std::string(15, '0');
     struct Fall {
-        std::string x0, y0, x1, y1;
+        std::string x0, y0, x1, y1, benannt;
     };
-    for (const Fall& f : {Fall{"0", e308, "0.001", "-" + e308},   // slope overflows
-                          Fall{"0", e300, "0.5", "-" + e300}}) {  // finite, term too long
+    for (const Fall& f :
+         {Fall{"0", e15, "0,000000000000001", "-" + e15,
+               "Im Ergebnis ist der Koeffizient von x \u201E2" + std::string(30, '0') +
+                   "\u201C und damit zu gro\u00DF."},
+          Fall{"0", "0", e15, "0,5", "\u201E0.0000000000000005\u201C und damit zu klein."}}) {
         host.Clear();
         Punkte({{f.x0.c_str(), f.y0.c_str()}, {f.x1.c_str(), f.y1.c_str()}});
         w->InterploierB().Push();
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{kZuGross});
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_NE(Meldungen()[0].find(f.benannt), std::string::npos) << Meldungen()[0];
+        EXPECT_TRUE(Meldungen()[0].ends_with("f bleibt unver\u00E4ndert."));
         EXPECT_EQ(w->EingF().Text(), "x  ");
         EXPECT_EQ(w->PListe, (std::vector<std::string>{"0", "x  "}));
     }
@@ -156,22 +179,30 @@ TEST_F(Stuetzstellen, IntegrierenWritesTheUnroundedIntegral) {
     EXPECT_EQ(w->IntegralF().Text(), "0.333333333333333");
 }
 
-// Over bounds far beyond 1e30 the antiderivative of x^9 overflows (inf - inf); the field says so
-// in words rather than showing "nan", rounded or not, and so does "Wert Berechnen" far out.
-TEST_F(Stuetzstellen, ResultsBeyondTheDoubleRangeReadUeberlauf) {
-    const std::string gross = "1" + std::string(40, '0');
+// Bounds and an x beyond the range of numbers the program takes are refused; within it the
+// integral of x^9 and its values are finite, out to 1e15 (1e135 and more).
+TEST_F(Stuetzstellen, ResultsAtTheEndsOfTheRangeAreFinite) {
+    const std::string gross = "1" + std::string(15, '0');
     Analysiere("x^9");
-    w->vonF().SetText("-" + gross);
+    w->vonF().SetText("0");
     w->bisF().SetText(gross);
     w->PushButton1().Push();
-    EXPECT_EQ(w->IntegralF().Text(), "Überlauf");
+    EXPECT_EQ(w->IntegralF().Text(), "1" + std::string(149, '0'));
     w->IntegralB().Push();
-    EXPECT_EQ(w->IntegralF().Text(), "Überlauf");
-
+    EXPECT_EQ(w->IntegralF().Text(), "1" + std::string(149, '0'));
     w->xXF().SetText(gross);
     w->WertB().Push();
-    EXPECT_EQ(w->y1XF().Text(), "Überlauf");
-    EXPECT_EQ(w->y2XF().Text(), "Überlauf");
+    EXPECT_EQ(w->y1XF().Text(), "1" + std::string(135, '0'));
+    EXPECT_EQ(w->y2XF().Text(), "9" + std::string(120, '0'));
+    EXPECT_TRUE(Meldungen().empty());
+
+    w->bisF().SetText(gross + "0");
+    w->IntegralB().Push();
+    EXPECT_EQ(w->IntegralF().Text(), "\u2014");
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("ist die Zahl \u201E10000000000000000\u201C zu gro\u00DF"),
+              std::string::npos)
+        << Meldungen()[0];
 }
 
 TEST_F(Stuetzstellen, VerschiebenMovesTheGraph) {
@@ -201,11 +232,27 @@ TEST_F(Stuetzstellen, VerschiebenByTheNullVectorDoesNothing) {
     EXPECT_TRUE(w->VerschiebeB().Enabled());
 }
 
-TEST_F(Stuetzstellen, VerschiebenBeyondDoubleIsRefused) {
+// A vector beyond the range of numbers the program takes is refused as typed; one within it that
+// moves f's coefficients beyond it is refused with the coefficient.
+TEST_F(Stuetzstellen, VerschiebenBeyondTheRangeIsRefused) {
     Analysiere("x^9");
     w->xVF().SetText("1" + std::string(200, '0'));
     w->VerschiebeB().Push();
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{kZuGross});
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(
+        Meldungen()[0].rfind("Im Feld \u201Ex\u201C des Verschiebungsvektors ist die Zahl", 0), 0u)
+        << Meldungen()[0];
+    EXPECT_TRUE(Meldungen()[0].ends_with("Es wird nicht verschoben; f bleibt unver\u00E4ndert."));
+
+    host.Clear();
+    w->xVF().SetText("100000");
+    w->VerschiebeB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].rfind("Im Ergebnis ist der Koeffizient von x^6 \u201E84" +
+                                       std::string(15, '0') + "\u201C und damit zu gro\u00DF.",
+                                   0),
+              0u)
+        << Meldungen()[0];
     EXPECT_EQ(w->EingF().Text(), "x^9  ");
     EXPECT_EQ(w->PPP->grad(), 9);
     EXPECT_EQ(w->PPP->Koeff[0], 0.0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "framework/Text.h"
 #include "workbench_fixture.h"
 
@@ -53,6 +54,20 @@ class GetippteEingabe : public WerkbankTest {
                 f.Koeff,
                 {f.xmin, f.xmax, f.ymin, f.ymax}};
     }
+    // Types the text, which is refused with one message of two lines: the analysis run's first
+    // and a second that begins with `anfang`. Gives the second line ("" where there is none).
+    std::string ZweiteZeile(const std::string& getippt, const std::string& anfang) {
+        host.Clear();
+        Analysiere(getippt);
+        EXPECT_EQ(Meldungen().size(), 1u) << getippt;
+        if (Meldungen().size() != 1) return "";
+        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
+        EXPECT_EQ(zeilen.size(), 2u) << Meldungen()[0];
+        if (zeilen.size() != 2) return "";
+        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
+        EXPECT_EQ(zeilen[1].rfind(anfang, 0), 0u) << zeilen[1];
+        return zeilen[1];
+    }
 };
 
 TEST_F(GetippteEingabe, TextsAreReadAsTheyAreMeant) {
@@ -90,14 +105,7 @@ TEST_F(GetippteEingabe, RefusedTextLeavesEverythingAndSaysWhichCharacter) {
           Fall{"x^2 + 3x - 4 = 0", "Das Zeichen \u201E=\u201C an Stelle 14"},
           Fall{"1/2x^2", "Das Zeichen \u201E/\u201C an Stelle 2"},
           Fall{"0,5x\u00B2 \u2212 2\u20AC", "Das Zeichen \u201E\u20AC\u201C an Stelle 10"}}) {
-        host.Clear();
-        Analysiere(f.getippt);
-        ASSERT_EQ(Meldungen().size(), 1u) << f.getippt;
-        const std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
-        ASSERT_EQ(zeilen.size(), 2u) << Meldungen()[0];
-        EXPECT_EQ(zeilen[0], kNichtVerwertbar);
-        EXPECT_EQ(zeilen[1].rfind(f.zweiteZeile, 0), 0u) << zeilen[1];
-        EXPECT_EQ(zeilen[1], w->Ablehnungsgrund(f.getippt));
+        EXPECT_EQ(ZweiteZeile(f.getippt, f.zweiteZeile), w->Ablehnungsgrund(f.getippt));
         EXPECT_EQ(Jetzt(), vorher) << f.getippt;
         EXPECT_EQ(w->x1F().Text(), "") << "the value table stays empty";
         EXPECT_TRUE(w->EingF().HasFocus());
@@ -107,6 +115,127 @@ TEST_F(GetippteEingabe, RefusedTextLeavesEverythingAndSaysWhichCharacter) {
     Analysiere("x^2,5");
     EXPECT_EQ(Meldungen(), std::vector<std::string>{kNichtVerwertbar});
     EXPECT_EQ(Jetzt(), vorher);
+}
+
+// A number outside the range the program takes (magnitudes 1e-15 to 1e15, and 0), or one that
+// would be read as 0 or as no finite number, refuses the text with the reason on the second line:
+// the number and the range. Nothing changes.
+TEST_F(GetippteEingabe, ANumberOutsideTheRangeRefusesTheTextAndIsNamed) {
+    w->vonF().SetText("0");
+    w->bisF().SetText("2");
+    Analysiere("x^2 - 1");
+    const Stand vorher = Jetzt();
+    struct Fall {
+        std::string getippt;
+        std::string zweiteZeile;  // how the second line begins
+    };
+    const std::string nullen(47, '0');
+    for (const Fall& f : {
+             Fall{"x^5 - 0," + nullen + "1x", "Die Zahl \u201E0.000000000000000000\u2026"},
+             Fall{"x^7 + 4" + std::string(32, '0') + "x^5 + 0," + std::string(37, '0') + "1x^4",
+                  "Die Zahl \u201E4" + std::string(32, '0') + "\u201C ist zu gro\u00DF."},
+             Fall{"x^4 - 5x^2 + 4" + std::string(255, '0'), "Die Zahl \u201E4000"},
+             Fall{"1" + std::string(308, '0') + "x^2 - 1", "Die Zahl \u201E1000"},
+             Fall{"0," + std::string(323, '0') + "1x - 1",
+                  "Die Zahl \u201E0.000000000000000000\u2026"},
+             Fall{"0,0000000000000001x^2 + 1",
+                  "Die Zahl \u201E0.0000000000000001\u201C ist zu "
+                  "klein."},
+             Fall{"600000000000000x + 600000000000000x",
+                  "Zusammengefasst ist der Koeffizient von x \u201E1200000000000000\u201C"},
+         }) {
+        const std::string zweite = ZweiteZeile(f.getippt, f.zweiteZeile);
+        EXPECT_TRUE(zweite.ends_with(polynom::Bereichssatz())) << zweite;
+        EXPECT_EQ(Jetzt(), vorher) << f.getippt;
+        EXPECT_EQ(w->x1F().Text(), "") << "the value table stays empty";
+    }
+    // The display slot: g keeps its value, and nothing is said; taken as f, it is refused.
+    host.Clear();
+    w->AnzeigeF().SetText("0,0000000000000001x");
+    w->g_AnzB().Push();
+    EXPECT_EQ(w->Pg->Term2String(), "0");
+    EXPECT_TRUE(Meldungen().empty());
+    w->AnzeigeF().SetText("2" + std::string(15, '0') + "x");
+    w->RZeigB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Zeilen(Meldungen()[0]).size(), 2u);
+    EXPECT_EQ(w->PPP->Term2String(), "- 1  + x^2  ");
+}
+
+// Inside the range what is typed is analysed: the zero 5e-12 beside the fivefold zero 0 is a
+// critical point of the table with the zeros of f' and f'' between them; the largest and the
+// smallest coefficients together give finite values, f' of 1e15x^2 - 1 at 0 is 0, and the zeros
+// of 1e-15x^2 - 1e15 lie at -1e15 and 1e15.
+TEST_F(GetippteEingabe, NumbersAtTheEndsOfTheRangeAreAnalysed) {
+    Analysiere("200000x^6 - 0,000001x^5");
+    ASSERT_EQ(w->KPAnzahl, 4);
+    EXPECT_EQ(Str(w->KPMenge[1]), "0");
+    EXPECT_EQ(Str(w->KPMenge[4]), "0.000000000005");
+    EXPECT_EQ(w->x4F().Text(), "0") << "at one decimal";
+
+    Analysiere("1000000000000000x^2 - 1");
+    w->xXF().SetText("0");
+    w->WertB().Push();
+    EXPECT_EQ(w->y1XF().Text(), "-1");
+    EXPECT_EQ(w->y2XF().Text(), "0");
+    EXPECT_EQ(w->y3XF().Text(), "2000000000000000");
+
+    Analysiere("0,000000000000001x^2 - 1000000000000000");
+    EXPECT_EQ(w->AusgF2().Text(), "-1000000000000000  ,  1000000000000000");
+    w->xXF().SetText("1000000000000000");
+    w->WertB().Push();
+    EXPECT_EQ(w->y2XF().Text(), "2");
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+// Number fields take the same range: a number outside it is named with its field and the range,
+// the field keeps the text typed and nothing is computed from it.
+TEST_F(GetippteEingabe, ANumberFieldOutsideTheRangeIsRefused) {
+    const std::string winzig = "0," + std::string(323, '0') + "1";  // read as 0 by the Double
+    Analysiere("x^2");
+    w->xXF().SetText(winzig);
+    w->WertB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    std::vector<std::string> zeilen = Zeilen(Meldungen()[0]);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0],
+              "Im Feld \u201Ex\u201C bei \u201EWert Berechnen\u201C ist die Zahl "
+              "\u201E0,000000000000000000\u20260000000001 (326 Zeichen lang)\u201C zu klein.");
+    EXPECT_EQ(zeilen[1], polynom::Bereichssatz() + " Die Werte werden nicht berechnet.");
+    EXPECT_EQ(w->xXF().Text(), winzig);
+    EXPECT_EQ(w->y1XF().Text(), "");
+
+    // A field that holds no number and one outside the range: one message names both.
+    host.Clear();
+    w->vonF().SetText("a");
+    w->bisF().SetText("-0,0000000000000001");
+    w->IntegralB().Push();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    zeilen = Zeilen(Meldungen()[0]);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_TRUE(Enthaelt(zeilen[0], "\u201Evon\u201C") && Enthaelt(zeilen[0], "keine Zahl"));
+    EXPECT_EQ(zeilen[1],
+              "Im Feld \u201Ebis\u201C des Integrals ist die Zahl \u201E-0,0000000000000001\u201C "
+              "zu klein.");
+    EXPECT_TRUE(Enthaelt(zeilen[2], polynom::Bereichssatz()));
+    EXPECT_TRUE(zeilen[2].ends_with("Das Integral wird nicht berechnet."));
+    EXPECT_EQ(w->IntegralF().Text(), "\u2014");
+
+    // Support points and the shift vector: f stays.
+    for (TextField* feld : {&w->yF1(), &w->yVF()}) {
+        host.Clear();
+        w->xF0().SetText("1");
+        w->xF1().SetText("2");
+        w->yF1().SetText(feld == &w->yF1() ? "1000000000000000,5" : "1");
+        w->xVF().SetText("1");
+        w->yVF().SetText(feld == &w->yVF() ? "0,00000000000000099" : "0");
+        (feld == &w->yF1() ? w->InterploierB() : w->VerschiebeB()).Push();
+        ASSERT_EQ(Meldungen().size(), 1u);
+        EXPECT_TRUE(Enthaelt(Meldungen()[0], feld == &w->yF1() ? "zu gro\u00DF." : "zu klein."))
+            << Meldungen()[0];
+        EXPECT_TRUE(Meldungen()[0].ends_with("f bleibt unver\u00E4ndert.")) << Meldungen()[0];
+        EXPECT_EQ(w->PPP->Term2String(), "x^2  ");
+    }
 }
 
 TEST_F(GetippteEingabe, TheDisplaySlotIsReadByTheSameRules) {

@@ -174,13 +174,17 @@ TEST_F(Wertetabelle, ValueAtAChosenPoint) {
 }
 
 // An x beyond the Double range stays as typed: a word in its place would read back as 0.
-TEST_F(Wertetabelle, AnXBeyondTheDoubleRangeStaysAsTyped) {
+// An x beyond the range of numbers the program takes is reported and stays as typed; no value is
+// computed from it.
+TEST_F(Wertetabelle, AnXBeyondTheRangeIsRefusedAndStaysAsTyped) {
     Analysiere("x^2");
     const std::string riesig = "1" + std::string(400, '0');
     w->xXF().SetText(riesig);
     w->WertB().Push();
     EXPECT_EQ(w->xXF().Text(), riesig);
-    EXPECT_EQ(w->y1XF().Text(), "Überlauf");
+    EXPECT_EQ(w->y1XF().Text(), "");
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("zu gro\u00DF."), std::string::npos) << Meldungen()[0];
 }
 
 TEST_F(Wertetabelle, RefreshingTheTableEmptiesTheFreeColumn) {

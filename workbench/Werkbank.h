@@ -18,8 +18,13 @@ namespace werkbank {
 inline constexpr const char* kZuGross =
     "Das Ergebnis ist zu groß, um berechnet zu werden. f bleibt unverändert.";
 
-// True when t may become f: every coefficient finite and its term read back by String2Poly.
-// Otherwise shows kZuGross and answers false; nothing else changes.
+// Ends a message that refuses a computed polynomial.
+inline constexpr const char* kFBleibt = "f bleibt unver\u00E4ndert.";
+
+// True when t may become f: every coefficient finite and in the range of numbers the program
+// takes (engine/Dienste.h), and its term read back by String2Poly. Otherwise shows why (kZuGross
+// for a coefficient that is not finite or a term the reader cannot take back, else which
+// coefficient lies outside the range) and answers false; nothing else changes.
 bool AlsFVerwertbar(class HauptF& w, const PolynomT& t);
 
 // Writes t's term into EingF and analyses it, once AlsFVerwertbar allows it.
@@ -35,17 +40,22 @@ struct Zahlfeld {
     std::string name;
 };
 
+// A field's text as a number the program takes: a typed number (GetippteZahl) in the range of
+// numbers (engine/Dienste.h); std::nullopt for any other text.
+std::optional<double> Feldzahl(const std::string& text);
+
 // Reads number fields as typed numbers (GetippteZahl: blanks dropped, "," as the point, an
-// empty field as 0). When every field holds a number, gives the numbers in the fields' order.
-// Otherwise shows one message that names each field holding no number, with its text, says
-// what to type and ends with `folge`, what is not done; gives std::nullopt, and nothing is to
-// be computed from the fields.
+// empty field as 0). When every field holds a number in the range the program takes, gives the
+// numbers in the fields' order. Otherwise shows one message that names each field holding no
+// number, with its text, and each holding a number outside the range (too small, also where it
+// was read as 0 for its many zeros, or too large), says what to type or states the range, and
+// ends with `folge`, what is not done; gives std::nullopt, and nothing is to be computed from the
+// fields.
 std::optional<std::vector<double>> ZahlenLesen(const std::vector<Zahlfeld>& felder,
                                                const std::string& folge);
 
 // ZahlenLesen, and then each field shows its number as read (Str), so that it says which number
-// was used ("1,5" becomes "1.5"). A number beyond the range of a Double keeps the text the user
-// typed: no word replaces it, which would read back as 0 the next time.
+// was used ("1,5" becomes "1.5").
 std::optional<std::vector<double>> EingabeZahlen(const std::vector<Zahlfeld>& felder,
                                                  const std::string& folge);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "framework/Dialogs.h"
 #include "framework/Text.h"
 #include "shell/HauptF.h"
@@ -51,15 +52,22 @@ void IntegralFelderLeeren(class HauptF& w) {
 namespace werkbank {
 
 bool AlsFVerwertbar(class HauptF& w, const PolynomT& t) {
-    bool ok = t.IstEndlich();
-    if (ok) {
-        // The analysis run reads f back from EingF, so a term the reader refuses (too many
-        // digits for its step cap) would be lost on the way; refuse it here with a message that
-        // says why.
-        PolynomT probe;
-        w.String2Poly(probe, t.Term2String(), ok);
-        ok = ok && probe.IstEndlich();
+    if (!t.IstEndlich()) {
+        MsgBox(kZuGross);
+        return false;
     }
+    // A coefficient outside the range of numbers the program takes would give answers that
+    // cannot be trusted, and the reader would refuse its term.
+    if (const std::string grund = polynom::Koeffizientengrund(t.Koeff, "Im Ergebnis");
+        !grund.empty()) {
+        MsgBox(grund + " " + kFBleibt);
+        return false;
+    }
+    // The analysis run reads f back from EingF, so a term the reader refuses (too many digits
+    // for its step cap) would be lost on the way; refuse it here with a message that says why.
+    bool ok = false;
+    PolynomT probe;
+    w.String2Poly(probe, t.Term2String(), ok);
     if (!ok) MsgBox(kZuGross);
     return ok;
 }
@@ -74,21 +82,38 @@ std::string Zahltext(double x) {
     return std::isfinite(x) ? Str(x) : kUeberlauf;
 }
 
+std::optional<double> Feldzahl(const std::string& text) {
+    const std::optional<double> x = GetippteZahl(text);
+    if (!x || polynom::BereichVon(text, *x) != polynom::Bereich::Drin) return std::nullopt;
+    return x;
+}
+
 std::optional<std::vector<double>> ZahlenLesen(const std::vector<Zahlfeld>& felder,
                                                const std::string& folge) {
     std::vector<double> zahlen;
     std::string keineZahlen;
+    std::string ausserhalb;
     for (const Zahlfeld& f : felder) {
         const std::string text = f.feld.Text();
-        if (const std::optional<double> x = GetippteZahl(text)) {
-            zahlen.push_back(*x);
-        } else {
+        const std::optional<double> x = GetippteZahl(text);
+        const polynom::Bereich b = x ? polynom::BereichVon(text, *x) : polynom::Bereich::Drin;
+        if (!x) {
             keineZahlen += "Im Feld " + f.name + " steht keine Zahl: \u201E" + Gekuerzt(text) +
                            "\u201C" + kZeilenende;
+        } else if (b != polynom::Bereich::Drin) {
+            ausserhalb += "Im Feld " + f.name + " ist die Zahl \u201E" + polynom::Zahlzitat(text) +
+                          "\u201C " +
+                          (b == polynom::Bereich::ZuKlein ? "zu klein." : "zu gro\u00DF.") +
+                          kZeilenende;
+        } else {
+            zahlen.push_back(*x);
         }
     }
-    if (keineZahlen.empty()) return zahlen;
-    MsgBox(keineZahlen + kZahlRat + " " + folge);
+    if (keineZahlen.empty() && ausserhalb.empty()) return zahlen;
+    std::string rat;
+    if (!keineZahlen.empty()) rat += std::string(kZahlRat) + " ";
+    if (!ausserhalb.empty()) rat += polynom::Bereichssatz() + " ";
+    MsgBox(keineZahlen + ausserhalb + rat + folge);
     return std::nullopt;
 }
 
@@ -96,8 +121,7 @@ std::optional<std::vector<double>> EingabeZahlen(const std::vector<Zahlfeld>& fe
                                                  const std::string& folge) {
     std::optional<std::vector<double>> zahlen = ZahlenLesen(felder, folge);
     if (!zahlen) return zahlen;
-    for (std::size_t i = 0; i < felder.size(); ++i)
-        if (std::isfinite((*zahlen)[i])) felder[i].feld.SetText(Str((*zahlen)[i]));
+    for (std::size_t i = 0; i < felder.size(); ++i) felder[i].feld.SetText(Str((*zahlen)[i]));
     return zahlen;
 }
 
@@ -107,7 +131,7 @@ std::optional<std::pair<double, double>> IntegralGrenzen(class HauptF& w) {
     std::optional<std::vector<double>> grenzen;
     if (w.IntegralF().Text() == kNichtBerechnet) {
         // Reported already: read without a message.
-        if (GetippteZahl(w.vonF().Text()) && GetippteZahl(w.bisF().Text()))
+        if (Feldzahl(w.vonF().Text()) && Feldzahl(w.bisF().Text()))
             grenzen = EingabeZahlen(felder, "");
     } else {
         grenzen = EingabeZahlen(felder, "Das Integral wird nicht berechnet.");

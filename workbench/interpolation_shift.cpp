@@ -24,6 +24,10 @@ constexpr std::int32_t kMaxStellen = 6;
 
 constexpr const char* kGleicheX = "Die x-Werte der Stützstellen müssen verschieden sein.";
 
+constexpr const char* kZuWeitAuseinander =
+    "Die Stützstellen liegen zu weit auseinander: das Interpolationspolynom lässt sich nicht so "
+    "genau berechnen, dass es durch alle Stützstellen geht. f bleibt unverändert.";
+
 // The support-point count that sstellen shows, kept within the range the arrows allow.
 std::int32_t StuetzstellenAnzahl(class HauptF& w) {
     return std::clamp(ToInt32(Val(w.sstellen().Text())), kMinStellen, kMaxStellen);
@@ -127,7 +131,13 @@ void HauptF::Interpolieren() {
         MsgBox(kGleicheX);
         return;
     }
-    P.Interpol(X, Y);
+    // The polynomial is taken only where it passes through the points as closely as its term can
+    // (a coefficient that is not finite is reported as too large), and only with coefficients
+    // in the range of numbers the program takes.
+    if (!P.Interpol(X, Y) && P.IstEndlich()) {
+        MsgBox(kZuWeitAuseinander);
+        return;
+    }
     if (!werkbank::AlsFVerwertbar(*this, P)) return;
     AusgF1().SetText("");
     AusgF2().SetText("");
