@@ -95,13 +95,15 @@ bool Bei(double x, Quad r) {
     return r == 0 ? x == 0 : Betrag(Quad(x) - r) <= 1e-13 * Betrag(r);
 }
 
-// The j-th derivative's value at x as the value table takes it, against its exact value: within
-// 1e-15 of the size of the terms, and finite.
+// The j-th derivative's value at x as the value table takes it (from the decimals the
+// coefficients stand for, which lie within 2^-53 of them), against the exact value of the
+// coefficients held: within 1e-15 of the size of the terms, and finite.
 bool TabellenwertRichtig(const PolynomT& p, int j, double x) {
     QPoly c(p.Koeff.begin(), p.Koeff.end()), groesse;
     for (int k = 0; k < j; ++k) c = Abgeleitet(c);
     for (Quad k : c) groesse.push_back(Betrag(k));
-    const double w = numerik::AbleitungGenau(p, j, x);
+    const double w =
+        numerik::AbleitungGezeigt(numerik::Dezimalkoeffizienten(p), p.grad(), j, {x, 0.0});
     return std::isfinite(w) &&
            Betrag(Quad(w) - Wert(c, x)) <= 1e-15 * Wert(groesse, Betrag(Quad(x))) + 1e-300;
 }
