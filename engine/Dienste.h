@@ -44,7 +44,8 @@ double GibNullst(const PolynomT& P, double a, double b);
 bool IstNull(double v);
 // x snapped to the nearest whole number when within 1e-09 of it.
 double Runden(double x);
-// x snapped to the nearest whole number when within 5e-05 of it: a zero as it is written.
+// x snapped to the nearest whole number other than 0 when within 5e-05 of it: a zero as it is
+// written. A zero next to 0 keeps its digits (numerik::AusgabeGefangen says why).
 void RundnfAusg(double& x);
 // The decimal Str writes of x (15 significant digits) rounded to n decimals, halves away from
 // zero, so the rounded cell agrees with the unrounded text; x itself where it has no more

@@ -411,8 +411,13 @@ inline double PunktGefangen(double x) {
 inline double WertGefangen(double x) {
     return Gefangen(x, kFangRunden);
 }
+// A zero is written as 0 only where it is 0: the search gives a zero at 0 as exactly 0 (the
+// polynomial's constant term is 0 then), so a zero next to 0 is one of its own, however small
+// (5e-12 beside a fivefold zero at 0, 1e-5 of x^2 - 0.00001x). Written as 0 it would read as the
+// zero 0 a second time and leave factors that do not multiply back to f.
 inline double AusgabeGefangen(double x) {
-    return Gefangen(x, kFangAusgabe);
+    const double ganz = Round(x);
+    return ganz != 0.0 ? Gefangen(x, kFangAusgabe) : x;
 }
 
 // A zero x of a, where lo and hi are the points beside it (where a is monotonic, and the other

@@ -172,6 +172,8 @@ TEST_F(GetippteEingabe, NumbersAtTheEndsOfTheRangeAreAnalysed) {
     EXPECT_EQ(Str(w->KPMenge[1]), "0");
     EXPECT_EQ(Str(w->KPMenge[4]), "0.000000000005");
     EXPECT_EQ(w->x4F().Text(), "0") << "at one decimal";
+    EXPECT_EQ(w->AusgF2().Text(), "0  ,  0.000000000005");
+    EXPECT_EQ(w->AusgF1().Text(), "x * x * x * x * x * ( x-0.000000000005) * 200000");
 
     Analysiere("1000000000000000x^2 - 1");
     w->xXF().SetText("0");
