@@ -1,9 +1,9 @@
 #pragma once
 // The polynomial list: polynomial texts in order of first appearance, no text twice. It keeps
 // the index of its entries itself, so every change goes through it and the membership test
-// never walks the list (loading a long file stays linear, about 0.2 s for a million entries). Entries cannot be changed in place;
-// they can only be appended, removed or cut off, and the index follows each of these.
-// Reading works like a std::vector<std::string>.
+// never walks the list (loading a long file stays linear, about 0.2 s for a million entries).
+// Entries cannot be changed in place; they can only be appended, removed or cut off, and the index
+// follows each of these. Reading works like a std::vector<std::string>.
 
 #include <algorithm>
 #include <cstddef>
