@@ -19,6 +19,10 @@
 // Written in place of a number that left the range of a Double, in the factor form and in the
 // window's output fields: "inf" or "nan" would tell a reader nothing.
 inline constexpr const char* kUeberlauf = "Überlauf";
+// What the factor form field shows where the factors found and their remainder would not give
+// the polynomial back: the Doubles cannot hold its zeros apart from its coefficients.
+inline constexpr const char* kKeineFaktorform =
+    "Die Faktorform lässt sich für dieses Polynom nicht verlässlich berechnen.";
 
 class PolynomT {
   public:

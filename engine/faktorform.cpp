@@ -385,7 +385,46 @@ namespace {
 struct Zerlegung {
     std::vector<std::string> faktoren;
     PolynomT rest;
+    bool stimmt = true;  // the factors and the remainder give p back (GibtZurueck)
 };
+
+// Whether the remainder times the linear factors of the zeros divided by gives p back: a check
+// against gross faults, such as a term lost where the coefficients lie too far apart for the
+// Doubles or a zero missed. Multiplied out in double-double, each coefficient must lie within a
+// quarter of the size it is summed from (the same product taken with magnitudes) plus p's own: a
+// term lost or made up misses that by far, while the factor form's own uncertainty stays within
+// it, also where a multiple zero lies, as the search must take it, only where p vanishes within
+// its noise (a double zero among nine zeros in (-5, 5) can move the product's terms by 1e-4 of
+// their size). A remainder of odd degree has a real zero, so it is no remainder of a factor form.
+bool GibtZurueck(const PolynomT& p, const std::vector<Teiler>& teiler, const PolynomT& rest) {
+    int grad = rest.grad();
+    if (grad % 2 != 0 || grad + static_cast<int>(teiler.size()) != p.grad()) return false;
+    std::array<Zwei, 10> q{};
+    std::array<double, 10> groesse{};
+    for (int i = 0; i <= grad; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        q[k] = {rest.Koeff[k], 0.0};
+        groesse[k] = std::fabs(rest.Koeff[k]);
+    }
+    for (const Teiler& t : teiler) {
+        ++grad;
+        // times (x - z), from the top down so each coefficient is read before it is replaced
+        for (int i = grad; i >= 0; --i) {
+            const auto k = static_cast<std::size_t>(i);
+            const Zwei oben = i > 0 ? q[k - 1] : Zwei{};
+            const double obenGroesse = i > 0 ? groesse[k - 1] : 0.0;
+            q[k] = numerik::Plus(oben, numerik::Minus(numerik::Mal(q[k], t.z)));
+            groesse[k] = obenGroesse + std::fabs(t.z.hi) * groesse[k];
+        }
+    }
+    for (int i = 0; i <= grad; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double abstand = std::fabs(
+            numerik::AlsDouble(numerik::Plus(q[k], numerik::Minus(Zwei{p.Koeff[k], 0.0}))));
+        if (!(abstand <= 0.25 * (groesse[k] + std::fabs(p.Koeff[k])))) return false;
+    }
+    return true;
+}
 
 Zerlegung Zerlegt(const PolynomT& p) {
     const int n = p.grad();
@@ -408,6 +447,7 @@ Zerlegung Zerlegt(const PolynomT& p) {
         if (getippt) getippt->teiler.resize(anzahl, Verfeinert(getippt->eingaben, *ablT, n, st));
     }
     z.rest = z.faktoren.empty() ? p : Rest(p, gehalten, getippt);
+    z.stimmt = GibtZurueck(p, gehalten.teiler, z.rest);
     return z;
 }
 
@@ -419,6 +459,7 @@ PolynomT Faktorrest(const PolynomT& p) {
 
 std::string PolynomT::Faktorform() const {
     const Zerlegung z = Zerlegt(*this);
+    if (!z.stimmt) return kKeineFaktorform;
     std::string text;
     std::string sep;
     for (const std::string& f : z.faktoren) {

@@ -132,20 +132,19 @@ TEST(EngineFaktorform, FactorsAgreeWithTheZerosList) {
          "( x-100000000000000000) * (0.00000000000000001  + 0.0000000000000000000000000000000001x  "
          "+ "
          "x^2  )"},
-        // the zero lies beyond the Double range
-        {P({2e307, -0.0001}), "(2" + std::string(307, '0') + "  - 0.0001x  )"},
+        // the zero lies beyond the Double range: no factor can show it, and a linear remainder
+        // would pass for a part without real zeros
+        {P({2e307, -0.0001}), kKeineFaktorform},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.p.Term2String());
         EXPECT_EQ(f.p.Faktorform(), f.faktorform);
     }
-    // Divided by a zero near 7e100 from the highest coefficient down, the quotient overflows;
-    // from the constant term up it keeps finite coefficients: 3x^6 + 2.08e101x^5 + ...
+    // Far beyond the range the reader takes, a zero near 7e100: the factors multiplied back
+    // would leave the Doubles, so the check cannot confirm them and the factor form says so, with
+    // no "inf" or "nan" in it.
     const std::string text = P({-5, 0, 0, 0, -1e303, 0, -9, 3}).Faktorform();
-    EXPECT_EQ(text.substr(0, 9), "( x-69336");
-    EXPECT_TRUE(text.ends_with("x^5  + 3x^6  )")) << text;
-    EXPECT_EQ(text.find("inf"), std::string::npos);
-    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text, kKeineFaktorform);
     // Its area: between 0 and 1e15, 1e45 / 6.
     EXPECT_NEAR(Gelesen("x^2 - 1000000000000000x").Umrandet() / (1e45 / 6), 1.0, 1e-12);
     EXPECT_NEAR(P({0, -1e16, 1}).Umrandet() / (1e48 / 6), 1.0, 1e-12);
@@ -196,6 +195,16 @@ TEST(EngineFaktorform, ZerosJoinedInTheNoiseDivideAsOften) {
         }
         EXPECT_EQ(f.p.Faktorform(), f.faktorform);
     }
+}
+
+// Where the factors and the remainder would not give f back, the factor form says so rather
+// than show them: beyond the range the reader takes, the terms of 4e32x^5 beside 1e-37x^4, or
+// 5e150x^5 beside x^7 + x^6, were lost from the remainder (x^2 alone), and factors of which the
+// lost term was part were shown as the whole.
+TEST(EngineFaktorform, FactorsThatDoNotGiveTheTermBackAreNotShown) {
+    const PolynomT faelle[] = {P({0, 0, 0, 0, 1e-37, 4e32, 0, 1}),
+                               P({0, 0, 0, 0, -3e-150, 5e150, 1, 1})};
+    for (const PolynomT& p : faelle) EXPECT_EQ(p.Faktorform(), kKeineFaktorform) << p.Term2String();
 }
 
 // The remainder is f divided by the linear factors shown, to the last digit: a large zero is

@@ -277,7 +277,8 @@ TEST(EngineSucheExtrem, NumbersAtTheEndsOfTheRange) {
 }
 
 // Huge and tiny coefficients together: any powers, each coefficient a typed decimal of one to
-// three digits anywhere from 1e-15 to 1e15, of either sign.
+// three digits anywhere from 1e-15 to 1e15, of either sign. The factor form's factors and
+// remainder give f back in every case.
 TEST(EngineSucheExtrem, HugeAndTinyCoefficientsTogether) {
     std::mt19937_64 gen(2424);
     std::uniform_int_distribution<int> grad(1, 9);
@@ -293,6 +294,7 @@ TEST(EngineSucheExtrem, HugeAndTinyCoefficientsTogether) {
         }
         ASSERT_TRUE(ImBereich(p));
         ASSERT_TRUE(Richtig(p));
+        ASSERT_NE(p.Faktorform(), kKeineFaktorform) << p.Term2String();
     }
 }
 
@@ -312,6 +314,7 @@ TEST(EngineSucheExtrem, OnlyHugeAndTinyCoefficients) {
             p.Koeff[static_cast<std::size_t>(j)] = negativ(gen) ? -c : c;
         }
         ASSERT_TRUE(Richtig(p));
+        ASSERT_NE(p.Faktorform(), kKeineFaktorform) << p.Term2String();
     }
 }
 
