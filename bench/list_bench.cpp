@@ -54,17 +54,30 @@ void ListeLaden(class HauptF& w) {
     w.PLaden();
 }
 
-// "Anzeigen" of a loaded list: the listing is built and its box shown. A million entries of 16
-// characters ("x^2  + 123456x  ") make a file of 17 MB; 3.7 million short ones ("1234567") one
-// of 30 MB, near the loader's limit.
-void BM_Anzeigen(benchmark::State& state) {
-    class HauptF& w = HauptF();
+// The list file of a benchmark: state.range(0) entries, of 16 characters ("x^2  + 123456x  ")
+// where state.range(1) is 0, else short ones ("1234567").
+void ListendateiSchreiben(const benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     if (state.range(1) == 0) {
         DateiSchreiben(n, [](std::size_t i) { return "x^2  + " + std::to_string(i) + "x  "; });
     } else {
         DateiSchreiben(n, [](std::size_t i) { return std::to_string(1000000 + i); });
     }
+}
+
+// A million entries of 16 characters make a file of 17 MB; 3.7 million short ones one of 30 MB,
+// near the loader's limit.
+void ListenGroessen(benchmark::internal::Benchmark* b) {
+    b->Args({1000000, 0})->Args({3700000, 1})->Unit(benchmark::kMillisecond)->Repetitions(3);
+    b->ReportAggregatesOnly(true);
+}
+
+// "Anzeigen" of a loaded list: the listing is built and its box shown. A million entries of 16
+// characters ("x^2  + 123456x  ") make a file of 17 MB; 3.7 million short ones ("1234567") one
+// of 30 MB, near the loader's limit.
+void BM_Anzeigen(benchmark::State& state) {
+    class HauptF& w = HauptF();
+    ListendateiSchreiben(state);
     ListeLaden(w);
     std::filesystem::remove(Listendatei());
     for (auto _ : state) {
@@ -74,34 +87,19 @@ void BM_Anzeigen(benchmark::State& state) {
     state.counters["Eintraege"] = static_cast<double>(w.PListe.size() - 1);
     w.PListe.KuerzenAuf(1);
 }
-BENCHMARK(BM_Anzeigen)
-    ->Args({1000000, 0})
-    ->Args({3700000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Anzeigen)->Apply(ListenGroessen);
 
 // "Laden" of such a list file into a list that holds only "0": the file read, cut into its
 // entries and each entry added where it is new.
 void BM_Laden(benchmark::State& state) {
     class HauptF& w = HauptF();
-    const auto n = static_cast<std::size_t>(state.range(0));
-    if (state.range(1) == 0) {
-        DateiSchreiben(n, [](std::size_t i) { return "x^2  + " + std::to_string(i) + "x  "; });
-    } else {
-        DateiSchreiben(n, [](std::size_t i) { return std::to_string(1000000 + i); });
-    }
+    ListendateiSchreiben(state);
     for (auto _ : state) ListeLaden(w);
     std::filesystem::remove(Listendatei());
     state.counters["Eintraege"] = static_cast<double>(w.PListe.size() - 1);
     w.PListe.KuerzenAuf(1);
 }
-BENCHMARK(BM_Laden)
-    ->Args({1000000, 0})
-    ->Args({3700000, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Laden)->Apply(ListenGroessen);
 
 // The sizes of the one entry: 20 MB, and 64 KiB, the longest entry the loader takes.
 void EintragsGroessen(benchmark::internal::Benchmark* b) {
