@@ -47,6 +47,12 @@ double Runden(double x);
 // x snapped to the nearest whole number other than 0 when within 5e-05 of it: a zero as it is
 // written. A zero next to 0 keeps its digits (numerik::AusgabeGefangen says why).
 void RundnfAusg(double& x);
+// The zeros of the counted array NS, as FindeKP gave them for P, as the zeros list and the
+// factor form write them, counted again: a simple zero of typed decimals that are no Doubles
+// where the decimals have it, not where their Doubles have it (3.98, not 3.97999999999999), then
+// snapped as RundnfAusg snaps. The search runs once more only for such decimals, for the
+// multiplicities.
+std::vector<double> NullstellenGeschrieben(const PolynomT& P, const std::vector<double>& NS);
 // The decimal Str writes of x (15 significant digits) rounded to n decimals, halves away from
 // zero, so the rounded cell agrees with the unrounded text; x itself where it has no more
 // decimals than n or is not finite.

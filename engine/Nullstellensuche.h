@@ -23,3 +23,10 @@ std::vector<Stelle> KritischeStellen(const PolynomT& p);
 // (each as often as it divides p): the quotient, each coefficient rounded once, that the factor
 // form writes last, in parentheses or as a number. p itself where it has no real zero.
 PolynomT Faktorrest(const PolynomT& p);
+
+// The zeros among stellen, KritischeStellen(p), as the zeros list and the factor form write them:
+// a simple zero as the Double nearest the zero of the decimals typed, where p's coefficients are
+// Doubles that carry decimals they are not (the held Doubles' zero can lie a few units of the last
+// bit away, and show 3.97999999999999 for 3.98), each other zero as the search gives it; then
+// snapped within 5e-05 to a whole number other than 0 (polynom::RundnfAusg).
+std::vector<double> GeschriebeneNullstellen(const PolynomT& p, const std::vector<Stelle>& stellen);

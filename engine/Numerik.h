@@ -187,6 +187,13 @@ inline std::array<Zwei, 10> Dezimalkoeffizienten(const PolynomT& p) {
     return c;
 }
 
+// Whether some coefficient of c (as Dezimalkoeffizienten gives them) stands for a decimal that
+// its Double is not: only then can the typed polynomial's values and zeros differ from those of
+// the Doubles held.
+inline bool MitResten(const std::array<Zwei, 10>& c) {
+    return std::any_of(c.begin(), c.end(), [](const Zwei& k) { return k.lo != 0.0; });
+}
+
 // The j-th derivative at x of the polynomial with the coefficients c (degree grad, as
 // Dezimalkoeffizienten gives them), with its bound. The derivative's coefficients are c's times
 // whole numbers, formed in double-double: the rounded coefficients of f' and f'' as Doubles

@@ -1,8 +1,10 @@
 // Snapping, rounding and the zero test shared by the engine and the workbench.
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "engine/Dienste.h"
+#include "engine/Nullstellensuche.h"
 #include "engine/Numerik.h"
 #include "framework/Text.h"
 
@@ -18,6 +20,26 @@ double Runden(double x) {
 
 void RundnfAusg(double& x) {
     x = numerik::AusgabeGefangen(x);
+}
+
+// NS's zeros are those of the search run again, in its order; where they are not (an array of
+// another polynomial), each is only snapped.
+std::vector<double> NullstellenGeschrieben(const PolynomT& P, const std::vector<double>& NS) {
+    std::vector<double> z(NS);
+    if (z.size() > 1 && numerik::MitResten(numerik::Dezimalkoeffizienten(P))) {
+        const std::vector<Stelle> stellen = KritischeStellen(P);
+        std::vector<double> gesucht = {0.0};
+        for (const Stelle& st : stellen)
+            if (st.nullstelle) gesucht.push_back(st.x);
+        gesucht[0] = static_cast<double>(gesucht.size() - 1);
+        if (gesucht == NS) {
+            const std::vector<double> geschrieben = GeschriebeneNullstellen(P, stellen);
+            std::copy(geschrieben.begin(), geschrieben.end(), z.begin() + 1);
+            return z;
+        }
+    }
+    for (std::size_t k = 1; k < z.size(); ++k) RundnfAusg(z[k]);
+    return z;
 }
 
 // The rounded cell never contradicts the unrounded text: the digits Str writes are rounded, not

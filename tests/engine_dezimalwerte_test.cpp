@@ -172,6 +172,89 @@ TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
     EXPECT_EQ(falsch, 0) << beispiele;
 }
 
+// The zeros the factor form and the zeros list write are the typed polynomial's: where the
+// Doubles that carry the decimals have theirs a few units of the last bit away (3.97999999999999,
+// 69.1491846913703), or further beside a multiple zero. A multiple zero and the zeros of exact
+// coefficients keep the search's place.
+TEST(EngineDezimalwerte, ZerosAreThoseOfTheTypedDecimals) {
+    struct Fall {
+        const char* text;
+        std::vector<double> nullstellen;
+        const char* faktoren;
+    };
+    for (const Fall& f : {
+             Fall{"x^5 - 6,22x^4 + 0,2981x^3 + 47,626888x^2 - 70,0653534x + 67,694427",
+                  {-2.93, 3.87, 3.98},
+                  "( x + 2.93) * ( x-3.87) * ( x-3.98) * ("},
+             Fall{"x^3 - 210,2x^2 + 14727,79x - 343964,718",
+                  {69.1491846914229},
+                  "( x-69.1491846914229) * ("},
+             Fall{"x^3 - 3,0001x^2 + 3,0002x - 1,0001",
+                  {1, 1.0001},
+                  "( x-1) * ( x-1) * ( x-1.0001)"},
+             Fall{"x^3 - 0,6x^2 + 0,12x - 0,008", {0.2}, "( x-0.2) * ( x-0.2) * ( x-0.2)"},
+             Fall{"x^2 - 2", {-1.4142135623731, 1.4142135623731}, "( x + 1.4142135623731) * ("},
+         }) {
+        const PolynomT p = Gelesen(f.text);
+        SCOPED_TRACE(f.text);
+        std::vector<double> kp = {0.0}, ns = {0.0};
+        polynom::FindeKP(p, kp, ns);
+        std::vector<double> soll = {static_cast<double>(f.nullstellen.size())};
+        soll.insert(soll.end(), f.nullstellen.begin(), f.nullstellen.end());
+        std::vector<std::string> ist, sollText;
+        for (double z : polynom::NullstellenGeschrieben(p, ns)) ist.push_back(Str(z));
+        for (double z : soll) sollText.push_back(Str(z));
+        EXPECT_EQ(ist, sollText);
+        EXPECT_EQ(p.Faktorform().rfind(f.faktoren, 0), 0u) << p.Faktorform();
+    }
+}
+
+// A zero as the factor form writes it: "x" for 0, "( x-3.98)", "( x + 1.2)", with the digits of
+// the exact decimal.
+std::string Linearfaktor(std::int64_t hundertstel) {
+    if (hundertstel == 0) return "x";
+    const std::string ziffern =
+        FuenfzehnStellen(AlsBruch(Dezimaltext(std::llabs(hundertstel), 2))).text;
+    return hundertstel > 0 ? "( x-" + ziffern + ")" : "( x + " + ziffern + ")";
+}
+
+// lead (x - a)(x - b)(x - c)(x^2 + p x + q) typed expanded, with a, b, c of one or two decimals:
+// each simple zero is written with the typed zero's own digits (3.98, not 3.97999999999999, where
+// the Doubles that carry the coefficients have their zero a few units of the last bit away).
+TEST(EngineDezimalwerte, SeededZerosOfTypedDecimals) {
+    std::mt19937_64 zufall(2303);
+    const auto ganz = [&](std::int64_t a, std::int64_t b) {
+        return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
+    };
+    const std::vector<std::int64_t> fuehrende = {10, -10, 20, -30, 5, 25, -2, 70, 15};  // tenths
+    int faelle = 0;
+    int falsch = 0;
+    std::string beispiele;
+    while (faelle < 1500) {
+        const auto nullstelle = [&] { return ganz(0, 1) ? 10 * ganz(-50, 50) : ganz(-500, 500); };
+        std::vector<std::int64_t> z = {nullstelle(), nullstelle(), nullstelle()};
+        std::sort(z.begin(), z.end());
+        const std::int64_t p = ganz(-30, 30);
+        const std::int64_t q = (p * p) / 40 + ganz(1, 60);
+        if (z[0] == z[1] || z[1] == z[2]) continue;
+        const std::int64_t lead = fuehrende[static_cast<std::size_t>(faelle) % fuehrende.size()];
+        const std::string text = AlsTerm(
+            Ausmultipliziert({{lead}, {-z[0], 100}, {-z[1], 100}, {-z[2], 100}, {q, p, 10}}), 8);
+        ++faelle;
+        const std::string soll =
+            Linearfaktor(z[0]) + " * " + Linearfaktor(z[1]) + " * " + Linearfaktor(z[2]) + " * (";
+        const std::string ist = Gelesen(text).Faktorform();
+        if (ist.rfind(soll, 0) != 0) {
+            ++falsch;
+            if (beispiele.size() < 3000) beispiele += text + ": " + ist + "\n";
+        }
+    }
+    RecordProperty("zeros_written", faelle);
+    RecordProperty("zeros_written_wrong", falsch);
+    std::cout << "zeros written " << faelle << ", wrong " << falsch << "\n";
+    EXPECT_EQ(falsch, 0) << beispiele;
+}
+
 // The integral between the typed bounds is that of the typed decimals: 0 where it is 0, not the
 // binary error of 0.15; its 15 digits where the antiderivative's values are far larger.
 TEST(EngineDezimalwerte, IntegralOfTheTypedDecimals) {

@@ -191,10 +191,12 @@ Zug NeunGleichabstaendige(std::mt19937_64& gen) {
 // writes it and as often as it divides f, and nothing is left of f that has a zero there.
 bool FaktorformWieListe(const PolynomT& p) {
     std::vector<std::string> soll;
-    for (const Stelle& st : KritischeStellen(p)) {
+    const std::vector<Stelle> stellen = KritischeStellen(p);
+    const std::vector<double> geschrieben = GeschriebeneNullstellen(p, stellen);
+    std::size_t k = 0;
+    for (const Stelle& st : stellen) {
         if (!st.nullstelle) continue;
-        double z = st.x;
-        polynom::RundnfAusg(z);
+        const double z = geschrieben[k++];
         for (int i = 0; i < st.vielfachheit; ++i) soll.push_back(Str(z));
     }
     std::vector<std::string> ist;
@@ -297,14 +299,13 @@ TEST_F(EngineSucheZufall, FactorFormShowsTheZerosOfTheList) {
         const int n = grad(gen);
         std::vector<double> r = Getrennt(gen, lage, n);
         const PolynomT p = AusNullstellen(r, std::pow(10.0L, skala(gen)));
-        const std::vector<double> ns = Nullstellen(p);
+        const std::vector<double> ns = GeschriebeneNullstellen(p, KritischeStellen(p));
         const std::vector<double> fz = Faktornullstellen(p.Faktorform());
         SCOPED_TRACE(p.Term2String());
-        EXPECT_EQ(fz.size() + 1, ns.size());
-        if (fz.size() + 1 != ns.size()) continue;
+        EXPECT_EQ(fz.size(), ns.size());
+        if (fz.size() != ns.size()) continue;
         for (std::size_t k = 0; k < fz.size(); ++k) {
-            double z = ns[k + 1];
-            polynom::RundnfAusg(z);
+            const double z = ns[k];
             EXPECT_NEAR(fz[k], z, 1e-11 * std::max(1.0, std::fabs(z)));
             ++faktoren;
             gleichGeschrieben += Str(fz[k]) == Str(z);

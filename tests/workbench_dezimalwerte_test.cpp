@@ -143,6 +143,17 @@ TEST_F(Dezimalwerte, IntegralAndAreaFieldsRoundTheDigitsShown) {
     EXPECT_EQ(w->IntegralF1().Text(), "3.72388");
 }
 
+// The zeros field and the factor form write the typed polynomial's zeros, not those of the
+// Doubles that carry its decimals (3.97999999999999 and 69.1491846913703).
+TEST_F(Dezimalwerte, ZerosAreThoseOfTheTypedDecimals) {
+    Analysiere("x^5 - 6,22x^4 + 0,2981x^3 + 47,626888x^2 - 70,0653534x + 67,694427");
+    EXPECT_EQ(w->AusgF2().Text(), "-2.93  ,  3.87  ,  3.98");
+    EXPECT_EQ(w->AusgF1().Text(), "( x + 2.93) * ( x-3.87) * ( x-3.98) * (1.5  - 1.3x  + x^2  )");
+    Analysiere("x^3 - 210,2x^2 + 14727,79x - 343964,718");
+    EXPECT_EQ(w->AusgF2().Text(), "69.1491846914229");
+    EXPECT_EQ(w->AusgF1().Text().rfind("( x-69.1491846914229) * (", 0), 0u) << w->AusgF1().Text();
+}
+
 TEST_F(Dezimalwerte, WertBerechnenShowsTheTypedDecimalsValues) {
     Analysiere("x^2 - 2x + 1");
     EXPECT_EQ(WertBei("1,0000001"), (std::array<std::string, 3>{"0", "0.0000002", "2"}));

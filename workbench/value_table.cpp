@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "engine/Numerik.h"
 #include "framework/Text.h"
 #include "shell/HauptF.h"
@@ -136,13 +137,13 @@ void HauptF::xXF_TextChange(TextField&) {
     y3XF().SetText("");
 }
 
+// The zeros as the factor form writes them, from the same decimals f was typed with.
 std::string HauptF::Zahlfeldausgabe(const std::vector<double>& values) {
+    const std::vector<double> z = polynom::NullstellenGeschrieben(PPP.value_or(PolynomT{}), values);
     std::string s;
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        double x = values[i];
-        RundnfAusg(x);
+    for (std::size_t i = 1; i < z.size(); ++i) {
         if (i > 1) s += "  ,  ";
-        s += Str(x);
+        s += Str(z[i]);
     }
     return s;
 }
