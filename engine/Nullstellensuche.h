@@ -3,8 +3,10 @@
 // polynom::FindeKP leave out: which points are zeros of f, and how often; and what the factor form
 // leaves of f. Internal to the engine; FindeKP and the factor form are built on it.
 
+#include <array>
 #include <vector>
 
+#include "engine/Fehlerfrei.h"
 #include "engine/PolynomT.h"
 
 struct Stelle {
@@ -30,3 +32,7 @@ PolynomT Faktorrest(const PolynomT& p);
 // bit away, and show 3.97999999999999 for 3.98), each other zero as the search gives it; then
 // snapped within 5e-05 to a whole number other than 0 (polynom::RundnfAusg).
 std::vector<double> GeschriebeneNullstellen(const PolynomT& p, const std::vector<Stelle>& stellen);
+// The same for the typed coefficients c (degree n) as numerik::Dezimalkoeffizienten gives them,
+// for a caller that has them already.
+std::vector<double> GeschriebeneNullstellen(const std::array<numerik::Zwei, 10>& c, int n,
+                                            const std::vector<Stelle>& stellen);

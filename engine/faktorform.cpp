@@ -1,5 +1,6 @@
-// Division by a linear factor, the real factor form, the zero list, the integral and the area
-// enclosed by the graph and the x-axis: all built on the window's search for zeros.
+// Division by a linear factor, the real factor form and the zero list, built on the window's
+// search for zeros. The zeros as written are in nullstellen_schrift.cpp, the integral and the
+// area in integral.cpp.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -320,124 +321,7 @@ PolynomT Rest(const PolynomT& f, const Teilung& gehalten, const std::optional<Te
     return rest;
 }
 
-// The antiderivative F(x) = sum c_k x^(k+1) / (k+1), F(0) = 0, of the typed polynomial (its
-// coefficients as the decimals they stand for), with its coefficients and values as
-// double-doubles and a bound on each value: an integral F(b) - F(a) keeps its digits where F is
-// far larger than the integral, as between the zeros of x^5 - 5000x^4 + ... - 999995000004001,
-// where F is of order 1e19 and the areas of order 1, and the integral of x - 0.15 from 0.1 to 0.2
-// is 0, not the binary error of 0.15.
-struct Stammfunktion {
-    std::array<Zwei, 11> k{};
-    int grad = 0;
-
-    explicit Stammfunktion(const PolynomT& p) : grad(p.grad() + 1) {
-        const std::array<Zwei, 10> c = numerik::Dezimalkoeffizienten(p);
-        for (int i = 1; i <= grad; ++i) {
-            const Zwei& ci = c[static_cast<std::size_t>(i - 1)];
-            const auto teiler = static_cast<double>(i);
-            k[static_cast<std::size_t>(i)] =
-                numerik::Plus(numerik::DurchGanzzahl(ci.hi, teiler), {ci.lo / teiler, 0.0});
-        }
-    }
-    numerik::WertZwei operator()(Zwei x) const {
-        return numerik::HornerZwei(k, grad, x, numerik::kDezimalEingabe);
-    }
-};
-
-// b - a, with the bound of the difference: both values' and the subtraction's.
-numerik::WertZwei Zuwachs(const numerik::WertZwei& b, const numerik::WertZwei& a) {
-    const Zwei d = numerik::Plus(b.wert, numerik::Minus(a.wert));
-    return {d, b.fehler + a.fehler + numerik::kEinheitZwei * std::fabs(d.hi)};
-}
-
-// sum |c_i x^i| of the typed polynomial's high parts: 2^-53 of it bounds how far its value at x
-// lies from the held polynomial's, whose coefficients are those parts each rounded once.
-double Groesse(const numerik::Ableitung& a, double x) {
-    double g = 0.0;
-    const double ax = std::fabs(x);
-    for (int i = a.grad; i >= 0; --i) g = g * ax + std::fabs(a.k[static_cast<std::size_t>(i)].hi);
-    return g;
-}
-
-// The typed polynomial's value at x over its slope, where both signs are sure (std::nullopt
-// else): a Newton step on compensated values of the typed decimals. abstand: how far that
-// polynomial's zero can lie from the held Doubles' zero, the values' difference (2^-53 of the
-// size) and the value's bound over the slope.
-struct Schritt {
-    double weite;
-    double abstand;
-};
-
-std::optional<Schritt> NewtonSchritt(const numerik::Ableitung& f, const numerik::Ableitung& f1,
-                                     double x) {
-    numerik::Wert v = numerik::KompensiertHorner(f.k, f.grad, x);
-    v.fehler += numerik::Rauschen(f, x);
-    numerik::Wert s = numerik::KompensiertHorner(f1.k, f1.grad, x);
-    s.fehler += numerik::Rauschen(f1, x);
-    if (!(std::fabs(v.wert) > v.fehler) || !(std::fabs(s.wert) > s.fehler)) return std::nullopt;
-    const double abstand =
-        2.0 * (numerik::kEinheit * Groesse(f, x) + v.fehler) / (std::fabs(s.wert) - s.fehler);
-    return Schritt{v.wert / s.wert, abstand};
-}
-
-// The typed polynomial's simple zero next to the search's x, a zero of the held Doubles, which
-// lies between the points lo and hi beside it: Newton's steps on the typed decimals from x. The
-// zero moves only as far as the two zeros can lie apart (NewtonSchritt's abstand at x) or a few
-// units in the last place (how far the search's Double may lie from the held zero), never onto
-// or past a neighbouring point, and only while the value's sign is sure; else x stays. The first
-// step, of a few units in the last place, ends next to the typed zero, its own error far below a
-// unit; a longer one, where the zero is ill-conditioned (beside a multiple zero), leaves its
-// square times the curvature, which the next steps remove.
-double AufGetipptem(const std::array<Zwei, 10>& c, int n, double x, double lo, double hi) {
-    const numerik::Ableitung f = numerik::AbleitungVon(c, n, 0);
-    const numerik::Ableitung f1 = numerik::AbleitungVon(c, n, 1);
-    const std::optional<Schritt> erster = NewtonSchritt(f, f1, x);
-    if (!erster) return x;
-    const double ulp = 0x1p-52 * std::fabs(x);
-    const double weit = std::max(8.0 * ulp, erster->abstand + 4.0 * ulp);
-    double y = x;
-    std::optional<Schritt> schritt = erster;
-    for (int i = 0; i < 4 && schritt; ++i) {
-        const double z = y - schritt->weite;
-        if (z == y) break;
-        if (!(std::fabs(z - x) <= weit && lo < z && z < hi)) return i == 0 ? x : y;
-        y = z;
-        schritt = NewtonSchritt(f, f1, y);
-    }
-    return y;
-}
-
-// The zero stellen[i] of the polynomial with the typed coefficients c (degree n) as it is
-// written: a simple zero the typed polynomial's own where its coefficients carry rests
-// (AufGetipptem), a multiple zero, or one of coefficients that are their decimals, the search's
-// x; then snapped to a whole number within 5e-05.
-double Geschrieben(const std::array<Zwei, 10>& c, int n, const std::vector<Stelle>& stellen,
-                   std::size_t i, bool mitResten) {
-    double x = stellen[i].x;
-    if (mitResten && stellen[i].vielfachheit == 1) {
-        const double lo = i > 0 ? stellen[i - 1].x : -HUGE_VAL;
-        const double hi = i + 1 < stellen.size() ? stellen[i + 1].x : HUGE_VAL;
-        x = AufGetipptem(c, n, x, lo, hi);
-    }
-    polynom::RundnfAusg(x);
-    return x;
-}
-
-// The zeros among stellen as they are written, for the typed coefficients c.
-std::vector<double> Geschrieben(const std::array<Zwei, 10>& c, int n,
-                                const std::vector<Stelle>& stellen) {
-    const bool mitResten = numerik::MitResten(c);
-    std::vector<double> z;
-    for (std::size_t i = 0; i < stellen.size(); ++i)
-        if (stellen[i].nullstelle) z.push_back(Geschrieben(c, n, stellen, i, mitResten));
-    return z;
-}
-
 }  // namespace
-
-std::vector<double> GeschriebeneNullstellen(const PolynomT& p, const std::vector<Stelle>& stellen) {
-    return Geschrieben(numerik::Dezimalkoeffizienten(p), p.grad(), stellen);
-}
 
 void PolynomT::PdurchxminusB(const PolynomT& p, double b) {
     PolynomT q;
@@ -524,7 +408,7 @@ Zerlegung Zerlegt(const PolynomT& p) {
     if (getippt) ablT.emplace(getippt->eingaben.k, n);
     const std::vector<Stelle> stellen = KritischeStellen(p);
     const std::vector<double> geschrieben =
-        Geschrieben(getippt ? getippt->eingaben.k : gehalten.eingaben.k, n, stellen);
+        GeschriebeneNullstellen(getippt ? getippt->eingaben.k : gehalten.eingaben.k, n, stellen);
     std::size_t nullstelle = 0;
     for (const Stelle& st : stellen) {
         if (!st.nullstelle) continue;
@@ -576,38 +460,4 @@ std::string PolynomT::NullstellenString() const {
         s += Str(polynom::Runden(b[static_cast<std::size_t>(k)]));
     }
     return s;
-}
-
-// The bounds as typed: a and b as the decimals they stand for.
-double PolynomT::Integral(double a, double b) const {
-    const Stammfunktion f(*this);
-    const numerik::WertZwei i =
-        Zuwachs(f(numerik::AlsDezimalzahl(b)), f(numerik::AlsDezimalzahl(a)));
-    return numerik::AngezeigterWert(i.wert, i.fehler);
-}
-
-void PolynomT::Nullstellenmenge(std::vector<double>& z) const {
-    std::vector<double> kp = {0.0};
-    polynom::FindeKP(*this, kp, z);
-}
-
-// For degree below 1 the search leaves z empty: no zeros, no area. The zeros are the Doubles
-// the search found; the areas are summed in double-double and shown once.
-double PolynomT::Umrandet() const {
-    std::vector<double> z;
-    Nullstellenmenge(z);
-    if (z.empty() || z[0] <= 1) return 0.0;
-    const Stammfunktion f(*this);
-    numerik::WertZwei summe;
-    numerik::WertZwei links = f({z[1], 0.0});
-    for (std::size_t k = 1; k + 1 < z.size(); ++k) {
-        const numerik::WertZwei rechts = f({z[k + 1], 0.0});
-        numerik::WertZwei flaeche = Zuwachs(rechts, links);
-        if (flaeche.wert.hi < 0.0) flaeche.wert = numerik::Minus(flaeche.wert);
-        summe = {numerik::Plus(summe.wert, flaeche.wert), summe.fehler + flaeche.fehler};
-        links = rechts;
-    }
-    summe.fehler +=
-        numerik::kEinheitZwei * static_cast<double>(z.size()) * std::fabs(summe.wert.hi);
-    return numerik::AngezeigterWert(summe.wert, summe.fehler);
 }
