@@ -6,26 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "framework/Dialogs.h"
-#include "framework/Runtime.h"
+#include "bench/fenster_bench.h"
 #include "shell/HauptF.h"
 
 namespace {
 
-// Answers every confirmation with its action button and every file dialog with one file.
-class StilleDialoge : public DialogHost {
-  public:
-    std::string datei;
-    void ShowMessage(const std::string&) override {}
-    Answer ShowMessageDialog(const MessageDialog&) override { return Answer::Action; }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
-        return datei;
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&) override { return datei; }
-};
-
-StilleDialoge& Dialoge() {
-    static StilleDialoge host;
+BenchDialoge& Dialoge() {
+    static BenchDialoge host(false);
     return host;
 }
 
@@ -99,12 +86,5 @@ BENCHMARK(BM_PLaden100000)
 }  // namespace
 
 int main(int argc, char** argv) {
-    RuntimeInit(Platform::Offscreen);
-    SetDialogHost(&Dialoge());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetDialogHost(nullptr);
-    RuntimeExit();
-    return 0;
+    return FensterBenchmarks(argc, argv, Dialoge());
 }

@@ -7,29 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "framework/Dialogs.h"
-#include "framework/Probes.h"
-#include "framework/Runtime.h"
+#include "bench/fenster_bench.h"
 #include "shell/HauptF.h"
 
 namespace {
 
-// Shows every message box as the application does, drawn once and closed at once, so what is
-// measured is what the user waits for before the box appears; answers every confirmation with
-// its action button and every file dialog with one file.
-class GezeigteDialoge : public DialogHost {
-  public:
-    std::string datei;
-    void ShowMessage(const std::string& text) override { ShowMessageBoxOnce(text); }
-    Answer ShowMessageDialog(const MessageDialog&) override { return Answer::Action; }
-    std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
-        return datei;
-    }
-    std::optional<std::string> ChooseOpenFile(const std::string&) override { return datei; }
-};
-
-GezeigteDialoge& Dialoge() {
-    static GezeigteDialoge host;
+BenchDialoge& Dialoge() {
+    static BenchDialoge host(true);
     return host;
 }
 
@@ -153,12 +137,5 @@ BENCHMARK(BM_AnzAusListeLangerEintrag)->Apply(EintragsGroessen);
 }  // namespace
 
 int main(int argc, char** argv) {
-    RuntimeInit(Platform::Offscreen);
-    SetDialogHost(&Dialoge());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetDialogHost(nullptr);
-    RuntimeExit();
-    return 0;
+    return FensterBenchmarks(argc, argv, Dialoge());
 }

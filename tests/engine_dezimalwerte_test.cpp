@@ -7,6 +7,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Dienste.h"
@@ -14,16 +15,33 @@
 #include "framework/Text.h"
 #include "tests/dezimalbruch.h"
 #include "tests/dezimaltext.h"
+#include "tests/engine_polynome.h"
 
 namespace {
 
-PolynomT Gelesen(const std::string& text) {
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, text, ok);
-    EXPECT_TRUE(ok) << text;
-    return p;
-}
+// The count of a seeded test: its cases, the wrong ones and the first of them as examples; at the
+// end it records both counts (name and name_wrong), prints them and expects no wrong case.
+struct Zaehlung {
+    explicit Zaehlung(std::string n) : name(std::move(n)) {}
+
+    std::string name;
+    int faelle = 0;
+    int falsch = 0;
+    std::string beispiele;
+
+    void Fall(bool richtig, const std::string& beispiel) {
+        ++faelle;
+        if (richtig) return;
+        ++falsch;
+        if (beispiele.size() < 3000) beispiele += beispiel + "\n";
+    }
+    void Melden() const {
+        ::testing::Test::RecordProperty(name, faelle);
+        ::testing::Test::RecordProperty(name + "_wrong", falsch);
+        std::cout << name << " " << faelle << ", wrong " << falsch << "\n";
+        EXPECT_EQ(falsch, 0) << beispiele;
+    }
+};
 
 // The decimal text rounded half away from zero at n decimals, by hand on its digits: the digit
 // after the n-th decimal decides.
@@ -76,9 +94,7 @@ TEST(EngineDezimalwerte, SeededRoundingAgainstTheDigits) {
     const auto ganz = [&](std::int64_t a, std::int64_t b) {
         return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
     };
-    int faelle = 0;
-    int falsch = 0;
-    std::string beispiele;
+    Zaehlung zaehlung("roundings");
     for (int n = 0; n <= 6; ++n) {
         for (int zug = 0; zug < 600; ++zug) {
             std::string text;
@@ -99,19 +115,12 @@ TEST(EngineDezimalwerte, SeededRoundingAgainstTheDigits) {
             }
             const double x = Val(text);
             const double soll = Val(VonHandGerundet(Str(x), n));
-            ++faelle;
-            if (polynom::Gerundet(n, x) != soll) {
-                ++falsch;
-                if (beispiele.size() < 2000)
-                    beispiele += text + " at " + std::to_string(n) + ": " +
-                                 Str(polynom::Gerundet(n, x)) + " for " + Str(soll) + "\n";
-            }
+            const double ist = polynom::Gerundet(n, x);
+            zaehlung.Fall(ist == soll, text + " at " + std::to_string(n) + ": " + Str(ist) +
+                                           " for " + Str(soll));
         }
     }
-    RecordProperty("roundings", faelle);
-    RecordProperty("roundings_wrong", falsch);
-    std::cout << "rounded " << faelle << ", wrong " << falsch << "\n";
-    EXPECT_EQ(falsch, 0) << beispiele;
+    zaehlung.Melden();
 }
 
 // The remainder is the quotient of the typed decimals: no coefficient that is only the binary
@@ -135,10 +144,8 @@ TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
         return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
     };
     const std::vector<std::int64_t> fuehrende = {10, -10, 20, -30, 5, 25, -2, 70, 15};  // tenths
-    int faelle = 0;
-    int falsch = 0;
-    std::string beispiele;
-    while (faelle < 600) {
+    Zaehlung zaehlung("factor_forms");
+    while (zaehlung.faelle < 600) {
         // a, b in hundredths, p, q in tenths, lead in tenths.
         const auto nullstelle = [&] { return ganz(0, 1) ? 10 * ganz(-50, 50) : ganz(-500, 500); };
         std::int64_t a = nullstelle(), b = nullstelle();
@@ -146,12 +153,12 @@ TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
         const std::int64_t q = (p * p) / 40 + ganz(1, 60);
         if (a == b || 4 * 10 * q <= p * p) continue;
         if (b < a) std::swap(a, b);
-        const std::int64_t lead = fuehrende[static_cast<std::size_t>(faelle) % fuehrende.size()];
+        const std::int64_t lead =
+            fuehrende[static_cast<std::size_t>(zaehlung.faelle) % fuehrende.size()];
         // lead/10 (x - a/100)(x - b/100)(x^2 + p/10 x + q/10), each factor scaled to whole
         // numbers: 10^6 times the polynomial.
         const std::string text =
             AlsTerm(Ausmultipliziert({{lead}, {-a, 100}, {-b, 100}, {q, p, 10}}), 6);
-        ++faelle;
         PolynomT rest;
         rest.Koeff[0] = Val(Dezimaltext(lead * q, 2));
         rest.Koeff[1] = Val(Dezimaltext(lead * p, 2));
@@ -161,15 +168,10 @@ TEST(EngineDezimalwerte, SeededFactorFormsOfTypedDecimals) {
         const std::string ist = Gelesen(text).Faktorform();
         const std::size_t ende = ist.rfind(" * (");
         const bool zweiFaktoren = std::count(ist.begin(), ist.end(), '*') == 2;
-        if (!zweiFaktoren || ende == std::string::npos || ist.substr(ende) != soll) {
-            ++falsch;
-            if (beispiele.size() < 3000) beispiele += text + ": " + ist + "\n";
-        }
+        zaehlung.Fall(zweiFaktoren && ende != std::string::npos && ist.substr(ende) == soll,
+                      text + ": " + ist);
     }
-    RecordProperty("factor_forms", faelle);
-    RecordProperty("factor_forms_wrong", falsch);
-    std::cout << "factor forms " << faelle << ", wrong " << falsch << "\n";
-    EXPECT_EQ(falsch, 0) << beispiele;
+    zaehlung.Melden();
 }
 
 // The zeros the factor form and the zeros list write are the typed polynomial's: where the
@@ -227,32 +229,24 @@ TEST(EngineDezimalwerte, SeededZerosOfTypedDecimals) {
         return std::uniform_int_distribution<std::int64_t>(a, b)(zufall);
     };
     const std::vector<std::int64_t> fuehrende = {10, -10, 20, -30, 5, 25, -2, 70, 15};  // tenths
-    int faelle = 0;
-    int falsch = 0;
-    std::string beispiele;
-    while (faelle < 1500) {
+    Zaehlung zaehlung("zeros_written");
+    while (zaehlung.faelle < 1500) {
         const auto nullstelle = [&] { return ganz(0, 1) ? 10 * ganz(-50, 50) : ganz(-500, 500); };
         std::vector<std::int64_t> z = {nullstelle(), nullstelle(), nullstelle()};
         std::sort(z.begin(), z.end());
         const std::int64_t p = ganz(-30, 30);
         const std::int64_t q = (p * p) / 40 + ganz(1, 60);
         if (z[0] == z[1] || z[1] == z[2]) continue;
-        const std::int64_t lead = fuehrende[static_cast<std::size_t>(faelle) % fuehrende.size()];
+        const std::int64_t lead =
+            fuehrende[static_cast<std::size_t>(zaehlung.faelle) % fuehrende.size()];
         const std::string text = AlsTerm(
             Ausmultipliziert({{lead}, {-z[0], 100}, {-z[1], 100}, {-z[2], 100}, {q, p, 10}}), 8);
-        ++faelle;
         const std::string soll =
             Linearfaktor(z[0]) + " * " + Linearfaktor(z[1]) + " * " + Linearfaktor(z[2]) + " * (";
         const std::string ist = Gelesen(text).Faktorform();
-        if (ist.rfind(soll, 0) != 0) {
-            ++falsch;
-            if (beispiele.size() < 3000) beispiele += text + ": " + ist + "\n";
-        }
+        zaehlung.Fall(ist.rfind(soll, 0) == 0, text + ": " + ist);
     }
-    RecordProperty("zeros_written", faelle);
-    RecordProperty("zeros_written_wrong", falsch);
-    std::cout << "zeros written " << faelle << ", wrong " << falsch << "\n";
-    EXPECT_EQ(falsch, 0) << beispiele;
+    zaehlung.Melden();
 }
 
 // The integral between the typed bounds is that of the typed decimals: 0 where it is 0, not the

@@ -100,14 +100,6 @@ TEST(EngineFaktorform, FactorForms) {
     for (const Fall& f : faelle) EXPECT_EQ(f.p.Faktorform(), f.text) << f.p.Term2String();
 }
 
-PolynomT Gelesen(const std::string& text) {
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, text, ok);
-    EXPECT_TRUE(ok) << text;
-    return p;
-}
-
 // The factor form shows the zeros of the list, a multiple zero as equal factors, and no number
 // that is not finite. Coefficients beyond the range the reader takes are given as they are.
 TEST(EngineFaktorform, FactorsAgreeWithTheZerosList) {

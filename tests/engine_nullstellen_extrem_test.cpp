@@ -162,14 +162,6 @@ bool ImBereich(const PolynomT& p) {
     });
 }
 
-PolynomT Gelesen(const char* text) {
-    PolynomT p;
-    bool ok = false;
-    polynom::String2Poly(p, text, ok);
-    EXPECT_TRUE(ok);
-    return p;
-}
-
 // The counted arrays of the search: the critical points and the zeros.
 struct Gefunden {
     std::vector<double> kp = {0.0};

@@ -1,11 +1,15 @@
 #pragma once
 // Polynomials for the engine's tests, written lowest power first: P({1, -1, 2}) is 1 - x + 2x^2.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "engine/Dienste.h"
 #include "engine/PolynomT.h"
 
 inline PolynomT P(std::initializer_list<double> k) {
@@ -32,5 +36,14 @@ inline PolynomT AusNullstellen(const std::vector<double>& r, long double lead = 
     }
     PolynomT p;
     for (std::size_t i = 0; i < c.size(); ++i) p.Koeff[i] = static_cast<double>(c[i]);
+    return p;
+}
+
+// The polynomial a typed text is read as; the text must be one the reader takes.
+inline PolynomT Gelesen(const std::string& text) {
+    PolynomT p;
+    bool ok = false;
+    polynom::String2Poly(p, text, ok);
+    EXPECT_TRUE(ok) << text;
     return p;
 }
