@@ -22,9 +22,10 @@ namespace {
 // into about 900 MB. Where memory runs out on the way, the load fails as a whole.
 constexpr std::size_t kGroessteListendatei = std::size_t{32} << 20;
 
-// The longest entry a list file may hold, in characters. The longest term the program writes
-// has some 3,500 (ten coefficients of up to 340 digits, for the smallest Doubles written out);
-// an entry far beyond that is no polynomial, and "Anz:" and the input field would keep the
+// The longest entry a list file may hold, in characters. A term the program writes now has a few
+// hundred at most, and one saved before it kept its numbers within its range some 3,500 (ten
+// coefficients of up to 340 digits, for the smallest Doubles written out); an entry far beyond
+// that is no polynomial, and "Anz:" and the input field would keep the
 // window waiting while they lay it out (seconds for an entry of 20 MB).
 constexpr std::size_t kLaengsterEintrag = 65536;
 
@@ -43,13 +44,6 @@ std::size_t ErstesZeichenEnde(std::string_view text) {
     return n;
 }
 
-// Characters of a UTF-8 text: its bytes but those that continue a character.
-std::size_t Zeichenzahl(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // An entry of the file longer than kLaengsterEintrag: its number (from 1) and its length.
 struct ZuLang {
     std::size_t nummer = 0;
@@ -65,8 +59,11 @@ std::optional<ZuLang> EintraegeEinfuegen(class HauptF& w, const std::string& tex
     std::size_t nummer = 0;
     const auto einfuegen = [&w, &nummer](std::string_view eintrag) -> std::optional<ZuLang> {
         ++nummer;
-        if (eintrag.size() > kLaengsterEintrag && Zeichenzahl(eintrag) > kLaengsterEintrag)
-            return ZuLang{nummer, Zeichenzahl(eintrag)};
+        // Its bytes are at least its characters: only a long one need be counted.
+        if (eintrag.size() > kLaengsterEintrag) {
+            const auto zeichen = static_cast<std::size_t>(Len(eintrag));
+            if (zeichen > kLaengsterEintrag) return ZuLang{nummer, zeichen};
+        }
         w.fInPListeEinfuegen(std::string(eintrag));
         return std::nullopt;
     };
