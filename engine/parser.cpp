@@ -5,7 +5,6 @@
 // refuses the text, where it was once dropped and the rest read as another polynomial.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -75,27 +74,6 @@ void ZahlNehmen(const std::string& t, double& koeff, std::string& grund, bool& o
         grund = "Die Zahl \u201E" + polynom::Zahlzitat(zahl) + "\u201C ist " +
                 (b == polynom::Bereich::ZuKlein ? "zu klein. " : "zu gro\u00DF. ") +
                 polynom::Bereichssatz();
-}
-
-// x >= 0 written out in full with as many digits as tell it from its neighbours (at most 17): a
-// coefficient that lies just beyond the range (1000000000000001) would read as in range with the
-// 15 that Str writes.
-std::string Ausgeschrieben(double x) {
-    if (!std::isfinite(x)) return Str(x);
-    char text[32];
-    const auto res = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
-    const std::string_view s(text, static_cast<std::size_t>(res.ptr - text));
-    const std::size_t e = s.find('e');
-    std::string ziffern(s.substr(0, e));
-    if (ziffern.size() > 1) ziffern.erase(1, 1);  // the point after the first digit
-    int exponent = 0;
-    const std::string_view hoch = s.substr(e + 1);
-    std::from_chars(hoch.data() + (hoch[0] == '+'), hoch.data() + hoch.size(), exponent);
-    const auto vorne = static_cast<std::ptrdiff_t>(exponent) + 1;  // digits before the point
-    if (vorne <= 0) return "0." + std::string(static_cast<std::size_t>(-vorne), '0') + ziffern;
-    const auto n = static_cast<std::size_t>(vorne);
-    if (ziffern.size() <= n) return ziffern + std::string(n - ziffern.size(), '0');
-    return ziffern.insert(n, ".");
 }
 
 bool HatVorzeichen(std::string_view t) {
@@ -334,7 +312,7 @@ std::string Koeffizientengrund(const std::array<double, 10>& koeff, const std::s
         const Bereich b = BereichVon(c);
         if (b == Bereich::Drin) continue;
         const std::string glied = i == 0 ? "das absolute Glied" : "der Koeffizient von " + xhoch(i);
-        return wo + " ist " + glied + " \u201E" + Zahlzitat(Ausgeschrieben(std::fabs(c))) +
+        return wo + " ist " + glied + " \u201E" + Zahlzitat(StrVoll(std::fabs(c))) +
                "\u201C und damit " + (b == Bereich::ZuKlein ? "zu klein. " : "zu gro\u00DF. ") +
                Bereichssatz();
     }

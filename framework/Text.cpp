@@ -30,11 +30,14 @@ std::int32_t ZeichenBis(std::string_view text, std::size_t bytes) {
     return n;
 }
 
-// |value| rounded to `stellen` significant digits, written positionally (no exponent).
+// |value| rounded to `stellen` significant digits, written positionally (no exponent), with its
+// sign; for stellen 0 with as many digits as tell it from its neighbours (at most 17).
 std::string Stellenschrift(double value, int stellen) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                             stellen - 1);
+    auto res = stellen > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                           std::chars_format::scientific, stellen - 1)
+                           : std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                           std::chars_format::scientific);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = sci.find('e');
     std::string ziffern;
@@ -80,6 +83,11 @@ std::string Str(double value) {
         if (Stellenschrift(Val(text), stellen) == text) return text;
     }
     return Stellenschrift(value, 1);
+}
+
+std::string StrVoll(double value) {
+    if (!std::isfinite(value) || value == 0.0) return Str(value);
+    return Stellenschrift(value, 0);
 }
 
 std::string Str(std::int32_t value) {

@@ -15,6 +15,9 @@
 // Infinities and NaN are written "inf", "-inf" and "nan". Val(Str(x)) is written as Str(x)
 // again (subnormal values get as many digits as keep that true).
 std::string Str(double value);
+// value written out in full, like Str but with as many digits as tell it from its neighbours
+// (at most 17), where 15 could make two numbers read alike (1000000000000001 and 1e15).
+std::string StrVoll(double value);
 // The digits of a whole number, with "-" for negatives.
 std::string Str(std::int32_t value);
 // Reads the number that begins the text: leading blanks, an optional sign, digits and one ".".
